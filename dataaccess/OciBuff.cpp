@@ -647,13 +647,38 @@ void TOCIDeadCursor::CopyRow(const TOCIRowPos &from, const TOCIRowPos &to, bool 
 void TOCIDeadCursor::ResetLobs(const TOCIRowPos *pos)
 {
     const TOCIRowPos p = at(pos);
-    header(p);
+    const TOCIRowHeader *h = header(p);
+    // An updated row and its old-values copy hold the same locators, which the copy owns: both
+    // take the new ones, and the old ones are freed once, by their owner.
+    TOCIRowPos partner = p;
+    if (h->Link && (h->State == rsOldCopy || header(linked(h->Link))->State == rsOldCopy))
+        partner = linked(h->Link);
+    const TOCIRowPos owner = owns(h->State) ? p : partner;
+    if (!owns(header(owner)->State))
+        return;  // a row that only borrows its locators has none to renew
     for (TOCIVariable *v : FDefines) {
         if (!v || !IsOCILobType(v->DataType()))
             continue;
-        selectBlock(p.Block);
-        freeElements(v, p, true);
-        v->InitElements(p.Row, true);
+        selectBlock(owner.Block);
+        freeElements(v, owner, true);
+        v->InitElements(owner.Row, true);
+    }
+    if (partner != p)
+        ShareLobs(owner, owner == p ? partner : p);
+}
+
+void TOCIDeadCursor::ShareLobs(const TOCIRowPos &from, const TOCIRowPos &to)
+{
+    header(from);
+    header(to);
+    for (TOCIVariable *v : FDefines) {
+        if (!v || !IsOCILobType(v->DataType()))
+            continue;
+        selectBlock(from.Block);
+        void *locator = nullptr;
+        std::memcpy(&locator, v->ElementData(from.Row), sizeof locator);
+        selectBlock(to.Block);
+        v->SetValue(to.Row, &locator, ckOCI, int(sizeof locator));
     }
 }
 

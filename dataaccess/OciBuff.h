@@ -103,7 +103,8 @@ public:
     virtual int CompareBookmarks(const TOCIRowPos &a, const TOCIRowPos &b) const = 0;
     virtual bool BookmarkValid(const TOCIRowPos &bookmark) const = 0;
     virtual void CopyRow(const TOCIRowPos &from, const TOCIRowPos &to, bool shareHandles) = 0;
-    // Gives the row's LOB elements new, empty locators.
+    // Gives the row's LOB elements new, empty locators (and its old-values copy, which holds
+    // the same ones).
     virtual void ResetLobs(const TOCIRowPos *pos) = 0;
     virtual std::uint8_t GetRowFlag(const TOCIRowPos *pos) = 0;
     virtual void SetRowFlag(const TOCIRowPos *pos, std::uint8_t value) = 0;
@@ -186,6 +187,9 @@ public:
     bool BookmarkValid(const TOCIRowPos &bookmark) const override;
     void CopyRow(const TOCIRowPos &from, const TOCIRowPos &to, bool shareHandles) override;
     void ResetLobs(const TOCIRowPos *pos) override;
+    // The row `to`, which only borrows its locators (an updated row, or a record's own row),
+    // takes the LOB locators of the row `from`.
+    void ShareLobs(const TOCIRowPos &from, const TOCIRowPos &to);
     std::uint8_t GetRowFlag(const TOCIRowPos *pos) override { return header(at(pos))->Flag; }
     void SetRowFlag(const TOCIRowPos *pos, std::uint8_t value) override { header(at(pos))->Flag = value; }
     void NeedBidirectional() override { FNeedBidirectional = true; }

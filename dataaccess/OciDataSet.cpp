@@ -596,6 +596,28 @@ void TOCIDataSet::LOBFieldChanged(TField *field, bool isEmpty)
     DataEvent(deFieldChange, reinterpret_cast<intptr_t>(field));
 }
 
+void TOCIDataSet::ResetLOBLocators()
+{
+    CheckActive();
+    TOCIRowPos row;
+    const TDataSetState saved = SetTempState(dsOldValue);
+    bool found = false;
+    try {
+        found = otherStateRow(row);
+    } catch (...) {
+        RestoreState(saved);
+        throw;
+    }
+    RestoreState(saved);
+    if (!found)
+        return;
+    FCursor->ResetLobs(&row);
+    // A record being edited holds its row's locators since Edit, and a refresh fills them there.
+    TRecordBuffer buffer = State() == dsEdit ? ActiveBuffer() : nullptr;
+    if (buffer && info(buffer).HoldsOwnValues)
+        FCursor->ShareLobs(shownRow(buffer), ownRow(buffer));
+}
+
 // ---- writing --------------------------------------------------------------------------------
 
 void TOCIDataSet::InternalEdit()

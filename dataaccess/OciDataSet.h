@@ -75,6 +75,8 @@ public:
     // the value of its state (dsOldValue, dsNewValue, or dsBrowse for the current value).
     bool RecordsEqual(TDataSet *other, TDataSetState mine, TDataSetState theirs);
     bool HasLobs() const { return FHasLobs; }
+    // Gives the current row's old values new LOB locators, before a refresh fills the row's.
+    void ResetLOBLocators();
 
     // --- operations ---
     int UsageCount() const override { return FUsageCount; }

@@ -141,6 +141,38 @@ Int64 TOCILOBStream::Size()
 
 void TOCILOBStream::SetSize(Int64) { checkWritable(); }
 
+void TOCILOBStream::Assign(TPersistent *Source)
+{
+    auto *source = dynamic_cast<TStream *>(Source);
+    if (!source) {
+        TStream::Assign(Source);
+        return;
+    }
+    if (source == this)
+        return;
+    // A parameter takes a copy of the source's locator, which its statement's bind then writes
+    // into a row. A field's locator stands for its own row: it takes the LOB's content, written
+    // through to that row, as from any other stream; a LOB stream over no row reads as empty.
+    auto *lob = FParam ? dynamic_cast<TOCILOBStream *>(source) : nullptr;
+    if (!lob || !lob->FLocator || !lob->FLocator->Locator()) {
+        SetSize(0);
+        Seek(0, soFromBeginning);
+        CopyFrom(source, 0);
+        Seek(0, soFromBeginning);
+        return;
+    }
+    if (!FLocator || !FLocator->Locator() || !CanWrite() || FMode == bmRead)
+        RaiseDBErrorFmt(SNOE120, {name()});
+    // The copy is open when the source is: opened here, so that closing it at the end is right.
+    lob->ensureOpen();
+    if (FOpened)
+        FLocator->LobClose();
+    FLocator->LobAssign(lob->FLocator->Locator());
+    FPosition = 0;
+    FModified = true;
+    FOpened = lob->FOpened;
+}
+
 TOCIILOBStream::TOCIILOBStream(TField *field, TBlobStreamMode mode) : TOCILOBStream(field, mode, true) {}
 
 void TOCIILOBStream::SetSize(Int64 size)

@@ -25,6 +25,10 @@ public:
     Int64 Size() override;
     void Truncate() { SetSize(0); }
     bool Empty();
+    // From another LOB stream a parameter's locator takes the source's LOB; from any other
+    // stream, or into a field, the whole content is written; anything else is the platform's
+    // assignment error.
+    void Assign(TPersistent *Source) override;
 
 protected:
     TOCILOBStream(TField *field, TBlobStreamMode mode, bool internal);

@@ -116,3 +116,17 @@ void TOCILongStream::SetSize(Int64 size)
     FModified = true;
     TMemoryStream::SetSize(size);
 }
+
+void TOCILongStream::Assign(TPersistent *Source)
+{
+    auto *source = dynamic_cast<TStream *>(Source);
+    if (!source) {
+        TMemoryStream::Assign(Source);
+        return;
+    }
+    if (source == this)
+        return;
+    SetSize(0);
+    CopyFrom(source, 0);
+    Seek(0, soFromBeginning);
+}

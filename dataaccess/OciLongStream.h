@@ -21,6 +21,8 @@ public:
 
     Int64 Write(const void *buffer, Int64 count) override;
     void SetSize(Int64 size) override;
+    // Takes another stream's whole content; anything else is the platform's assignment error.
+    void Assign(TPersistent *Source) override;
 
 private:
     void checkWritable() const;

@@ -9,6 +9,7 @@
 #include "platform/core/stream.h"
 #include "platform/core/text.h"
 #include "platform/db/fields.h"
+#include "platform/gfx/graphic.h"
 
 #include <cstdint>
 #include <cstring>
@@ -50,6 +51,14 @@ TOCIVarDataType typeOf(const Variant &value)
     case varString: return otString;
     default: RaiseDBError(SNOE80);
     }
+}
+
+// A bitmap, or the bitmap a picture holds; none for anything else.
+TBitmap *bitmapOf(TPersistent *source)
+{
+    if (auto *picture = dynamic_cast<TPicture *>(source))
+        return dynamic_cast<TBitmap *>(picture->Graphic());
+    return dynamic_cast<TBitmap *>(source);
 }
 
 }  // namespace
@@ -315,18 +324,33 @@ void TOciParam::AssignFieldValue(TField *field, const Variant &value, int index)
     auto *dataSet = dynamic_cast<TOCIDataSet *>(field->DataSet());
     const TOCIVarDataType fieldType =
         dataSet && dataSet->Cursor() && field->FieldNo() > 0 ? dataSet->GetFieldODataType(field->FieldNo()) : otUnknown;
+    const auto longOrLob = [](TOCIVarDataType t) { return IsOCILongType(t) || IsOCILobType(t); };
     if (!value.IsEmpty()) {
         SetElementValue(index, value);
-    } else if (IsOCILobType(fieldType) && IsOCILobType(ODataType())) {
-        AssignByRef(field, index);  // the element shares the row's locator
-    } else if ((IsOCILongType(fieldType) || IsOCILobType(fieldType)) && IsOCILongType(ODataType())) {
+    } else if (longOrLob(fieldType) && longOrLob(ODataType())) {
+        // LONG data copied whole, a LOB as a copy of the row's locator in the element's own one
+        ownLocator(index);
         const std::unique_ptr<TStream> from = dataSet->CreateBlobStream(field, bmRead);
         const std::unique_ptr<TStream> to = CreateStream(bmWrite, index);
-        to->CopyFrom(from.get(), 0);
+        to->Assign(from.get());
     } else {
         SetElementValue(index, field->AsVariant());
     }
     FAssigned = true;
+}
+
+// The copy goes into a locator of the element's own: the element may hold another's.
+void TOciParam::ownLocator(int index)
+{
+    if (!isHandleType() || index < 0 || index >= FVar.ArrayLen())
+        return;
+    if (size_t(index) < FReferences.size())
+        FReferences[size_t(index)] = nullptr;
+    if (!FVar.Statement())
+        return;
+    FVar.EnsureBuffer(index);
+    FVar.FreeElements(index, true);
+    FVar.InitElements(index, true);
 }
 
 void TOciParam::AssignField(TField *field)
@@ -429,8 +453,26 @@ void TOciParam::Assign(TPersistent *Source)
         AssignField(field);
     else if (auto *lines = dynamic_cast<TStrings *>(Source))
         assignLines(lines);
+    else if (TBitmap *bitmap = bitmapOf(Source))
+        assignBitmap(bitmap);
     else
         TCollectionItem::Assign(Source);
+}
+
+void TOciParam::assignBitmap(TBitmap *bitmap)
+{
+    TMemoryStream saved;
+    bitmap->SaveToStream(saved);
+    const TOCIVarDataType type = FVar.DataType();
+    if (isComplex(type))
+        RaiseDBError(SNOE81);
+    // a picture's bytes are binary: a text parameter would send them through the code page
+    if (type != otUnknown && type != otRaw && type != otLongRaw)
+        RaiseDBError(SNOE80);
+    if (type == otUnknown)
+        FVar.SetDataType(otLongRaw);
+    FAssigned = true;
+    setText(0, std::string(static_cast<const char *>(saved.Memory()), size_t(saved.Size())));
 }
 
 void TOciParam::assignLines(TStrings *lines)

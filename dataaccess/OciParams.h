@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class TBitmap;
 class TField;
 class TOCIDataSet;
 class TOciParams;
@@ -90,19 +91,24 @@ public:
     // bound, unless the element refers to another's.
     void *ElementHandle(int index) const;
     TOCIDataSet *OwnerDataSet() const;
-    // From a TOciParam, a TField or text lines (a PL/SQL table: one element a line).
+    // From a TOciParam, a TField, text lines (a PL/SQL table: one element a line), or a bitmap
+    // (alone or in a picture).
     void Assign(TPersistent *Source) override;
     // To a TField (element 0's value) or to text lines.
     void AssignTo(TPersistent *Dest) override;
 
 private:
     void assignLines(TStrings *lines);
+    // The bitmap saved to memory becomes element 0's value (LONG RAW unless typed as binary).
+    void assignBitmap(TBitmap *bitmap);
     TOciParams *params() const;
     void setTyped(int index, TOCIVarDataType type, const Variant &value);
     // Stores the text of a textual parameter's element, widening the element for it.
     void setText(int index, const std::string &bytes);
     void bindTo(TOCIStatement *statement);
     void dropReferences();
+    // A bound LOB element gets a new locator of its own.
+    void ownLocator(int index);
     bool hasElements() const { return !isHandleType() || FVar.Statement(); }
     bool isHandleType() const { return IsOCIHandleType(FVar.DataType()); }
 

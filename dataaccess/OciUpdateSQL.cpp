@@ -16,7 +16,7 @@ bool isLobType(TOCIVarDataType type)
     return type == otCursor || type == otCLOB || type == otBLOB || type == otCFile || type == otBFile;
 }
 
-// Columns that the lock check and the read-back leave alone.
+// Columns the server cannot compare: never a key, never a WHERE term.
 bool isLongOrLobType(TOCIVarDataType type) { return isLobType(type) || type == otLong || type == otLongRaw; }
 
 bool isDml(int statementType)
@@ -324,7 +324,9 @@ bool TOCIUpdateSQL::GenerateRefresh()
     std::vector<String> columns, targets;
     for (int i = 0; i < DataSet()->FieldCount(); ++i) {
         TField *field = DataSet()->Fields(i);
-        if (!IsDataField(field) || (Options().Contains(uoLobOnly) && !isLobField(field)))
+        // the row id comes along with the LOBs: a locator stands for its row only when the row's
+        // address came with it, and could not be written through otherwise
+        if (!IsDataField(field) || (Options().Contains(uoLobOnly) && !isLobField(field) && !IsRowIdField(field)))
             continue;
         columns.push_back(quoted(field->Origin()));
         targets.push_back(placeholder(skRefresh, field, "NEW_", odInOut, false));
@@ -505,23 +507,41 @@ void TOCIUpdateSQL::readBack(TOCISQLKind kind)
             for (int i = 0; i < query->FieldCount(); ++i) {
                 TField *source = query->Fields(i);
                 TField *target = dataSet->FindField(source->FieldName());
-                if (target && !isLongOrLobType(columnType(target)))
+                if (!target || isLobType(columnType(target)))
+                    continue;
+                if (!IsOCILongType(columnType(target))) {
                     target->SetAsVariant(source->AsVariant());
+                    continue;
+                }
+                TOCIRowPos row;
+                void *data = nullptr;
+                int length = 0;
+                const bool has =
+                    query->stateRow(row) && query->Cursor()->GetFieldData(&row, source->FieldNo(), length, data);
+                storeLong(target, has ? data : nullptr, length);
             }
         } else if (isDml(type) || isBlock(type)) {
             for (int i = 0; i < query->Params().Count(); ++i) {
                 TOciParam *param = query->Params()[i];
                 const TOCIVarType direction = param->OParamType();
-                if ((direction != odOut && direction != odInOut && direction != odRet) ||
-                    isLongOrLobType(param->ODataType()))
+                if ((direction != odOut && direction != odInOut && direction != odRet) || isLobType(param->ODataType()))
                     continue;
                 String name = param->Name();
                 if (AnsiSameText(Copy(name, 1, 4), "NEW_"))
                     name = Copy(name, 5, name.Length());
                 else if (AnsiSameText(Copy(name, 1, 4), "OLD_"))
                     continue;
-                if (TField *target = dataSet->FindField(name))
+                TField *target = dataSet->FindField(name);
+                if (!target)
+                    continue;
+                if (!IsOCILongType(columnType(target))) {
                     target->SetAsVariant(param->Value());
+                    continue;
+                }
+                void *data = nullptr;
+                int length = 0;
+                const bool has = param->Variable().GetData(0, data, length);
+                storeLong(target, has ? data : nullptr, length);
             }
         } else {
             RaiseDBError(SNOE174);
@@ -531,6 +551,15 @@ void TOCIUpdateSQL::readBack(TOCISQLKind kind)
         throw;
     }
     dataSet->RestoreState(saved);
+}
+
+// A LONG value goes into the row as the server sent it: through the field it would need a stream,
+// which writes only in edit or insert.
+void TOCIUpdateSQL::storeLong(TField *target, const void *data, int length)
+{
+    TOCIRowPos row;
+    if (DataSet()->stateRow(row))
+        DataSet()->Cursor()->SetFieldValue(&row, target->FieldNo(), data, length);
 }
 
 void TOCIUpdateSQL::runKind(TOCISQLKind kind)
@@ -543,6 +572,8 @@ void TOCIUpdateSQL::runKind(TOCISQLKind kind)
                           (UpdateMode() != upWhereKeyOnly && kind != skInsert && kind != skUnlock);
     if (rowBound)
         ResetKind(kind);
+    if (kind == skRefresh && hasLobs())
+        DataSet()->ResetLOBLocators();
     GetSQL(kind);
     TOCIQuery *query = GetQuery(kind);
     if (query && query->SQL().Count() > 0) {

@@ -94,6 +94,7 @@ private:
     void bindStatementParams(TOCISQLKind kind);
     void runStatement(TOCISQLKind kind);
     void readBack(TOCISQLKind kind);
+    void storeLong(TField *target, const void *data, int length);
     // Steps of Apply that generate, bind, run and read back one kind.
     void runKind(TOCISQLKind kind);
     void sqlChanged(TOCISQLKind kind);

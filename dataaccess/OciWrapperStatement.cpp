@@ -5,32 +5,26 @@
 #include "platform/core/text.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <memory>
 
 namespace {
 
-// One piece buffer shared by every statement that does not keep its own.
+// One piece buffer shared by every statement that does not keep its own. A statement that needs
+// more than the current block gets a larger one, which later statements share; a block never
+// moves or goes while a statement still holds it, since OCI may write the next piece there.
 struct SharedPieceBuffer {
-    char *block = nullptr;
+    std::weak_ptr<char[]> block;
     int size = 0;
-    int users = 0;
 
-    char *acquire(int wanted)
+    std::shared_ptr<char[]> acquire(int wanted)
     {
-        if (users == 0 || size < wanted) {
-            block = static_cast<char *>(std::realloc(users == 0 ? nullptr : block, size_t(wanted)));
+        std::shared_ptr<char[]> current = block.lock();
+        if (!current || size < wanted) {
+            current = std::make_shared_for_overwrite<char[]>(size_t(wanted));
+            block = current;
             size = wanted;
         }
-        ++users;
-        return block;
-    }
-    void release()
-    {
-        if (--users == 0) {
-            std::free(block);
-            block = nullptr;
-            size = 0;
-        }
+        return current;
     }
 };
 
@@ -277,11 +271,11 @@ void TOCIStatement::ProcessPiece(sword status)
     if (variable && FPiece.inOut == OCI_PARAM_OUT) {
         const int element = variable->IsPLSQLTable ? int(FPiece.index) : int(FPiece.iteration);
         if (FPiece.piece == OCI_NEXT_PIECE || FPiece.piece == OCI_LAST_PIECE)
-            variable->AppendPiece(element, FPieceBuffer, int(FPiece.length));
+            variable->AppendPiece(element, FPieceBuffer.get(), int(FPiece.length));
         else if (FPiece.indicator == -1)
             variable->SetNull(element, true);
         else
-            variable->SetValue(element, FPieceBuffer, ckOCI, int(FPiece.length));
+            variable->SetValue(element, FPieceBuffer.get(), ckOCI, int(FPiece.length));
     }
     if (status != OCI_NEED_DATA) {
         FPiece.variable = nullptr;
@@ -302,7 +296,7 @@ void TOCIStatement::ProcessPiece(sword status)
         AcquirePieceBuffer();
         FPiece.length = ub4(FPieceBuffSize);
         Check("OCIStmtSetPieceInfo",
-              OCI().OCIStmtSetPieceInfo(handle, FPiece.type, ErrorHandlePtr(), FPieceBuffer, &FPiece.length,
+              OCI().OCIStmtSetPieceInfo(handle, FPiece.type, ErrorHandlePtr(), FPieceBuffer.get(), &FPiece.length,
                                         FPiece.piece, &FPiece.indicator, &FPiece.returnCode));
     } else {
         void *data = nullptr;
@@ -319,25 +313,11 @@ void TOCIStatement::AcquirePieceBuffer()
 {
     if (FPieceBuffer)
         return;
-    if (FPieceBuffOwn) {
-        FPieceBuffer = static_cast<char *>(std::malloc(size_t(FPieceBuffSize)));
-        FSharedPieceBuffer = false;
-    } else {
-        FPieceBuffer = sharedPieceBuffer.acquire(FPieceBuffSize);
-        FSharedPieceBuffer = true;
-    }
+    FPieceBuffer = FPieceBuffOwn ? std::make_shared_for_overwrite<char[]>(size_t(FPieceBuffSize))
+                                 : sharedPieceBuffer.acquire(FPieceBuffSize);
 }
 
-void TOCIStatement::ReleasePieceBuffer()
-{
-    if (!FPieceBuffer)
-        return;
-    if (FSharedPieceBuffer)
-        sharedPieceBuffer.release();
-    else
-        std::free(FPieceBuffer);
-    FPieceBuffer = nullptr;
-}
+void TOCIStatement::ReleasePieceBuffer() { FPieceBuffer.reset(); }
 
 // ---- traces ---------------------------------------------------------------------------------
 

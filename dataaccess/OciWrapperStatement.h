@@ -5,6 +5,7 @@
 #include "dataaccess/OciWrapperSession.h"
 #include "dataaccess/OciWrapperVariable.h"
 
+#include <memory>
 #include <vector>
 
 class TOCIStatement : public TOCIHandle {
@@ -56,8 +57,8 @@ private:
     int FRowCount = -1;
     bool FPieceBuffOwn = false;
     int FPieceBuffSize = 4000;
-    char *FPieceBuffer = nullptr;
-    bool FSharedPieceBuffer = false;
+    // Its own block, or the shared one it acquired (kept alive while held).
+    std::shared_ptr<char[]> FPieceBuffer;
     std::vector<TOCIVariable *> FVariables;
     std::vector<TOCIVariable *> FPiecedVariables;
     TOCIService *FService = nullptr;

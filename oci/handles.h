@@ -128,6 +128,9 @@ struct OCIBind : oci::Handle {
     OCICallbackOutBind outCallback = nullptr;
     std::vector<std::string> pieces;  // values given piecewise, one per iteration
     std::vector<char> pieceDone, pieceNull;
+    // values returned into it, one per iteration, that the caller has yet to take piecewise
+    std::vector<std::string> outPieces;
+    std::vector<char> outPending, outNull;
 };
 
 struct OCIDefine : oci::Handle {
@@ -177,8 +180,8 @@ struct RowDefine {
 
 // Progress of a call that waits for the caller's pieces (OCI_NEED_DATA).
 struct PieceState {
-    enum Phase { None, Binds, Rows } phase = None;
-    // binds given at execution
+    enum Phase { None, Binds, Rows, BindsOut } phase = None;
+    // binds given at execution (Binds), or returned into such binds (BindsOut)
     ub4 iteration = 0;
     OCIBind *bind = nullptr;
     // rows with dynamically fetched columns

@@ -276,6 +276,20 @@ void storeOut(OCIStmt &s, OCIBind &b, const std::string &name, ub4 iteration, co
         *len = shortLen;
         return;
     }
+    if (b.mode & OCI_DATA_AT_EXEC) {
+        // handed out in pieces once the statement has run (OCI_NEED_DATA, OCI_PARAM_OUT)
+        if (b.outPending.size() <= iteration) {
+            b.outPieces.resize(iteration + 1);
+            b.outPending.resize(iteration + 1);
+            b.outNull.resize(iteration + 1);
+        }
+        b.outNull[iteration] = v.null;
+        b.outPieces[iteration] = v.null                                               ? std::string()
+                                 : (b.dataType == SQLT_LBI || b.dataType == SQLT_BIN) ? binaryForm(v)
+                                                                                      : characterForm(v);
+        b.outPending[iteration] = 1;
+        return;
+    }
     if (!b.value)
         return;
     char *element = static_cast<char *>(b.value) + static_cast<size_t>(iteration) * std::max(b.size, 0);
@@ -351,30 +365,67 @@ OCIDefine *nextDynamic(OCIStmt &s, size_t &from)
     return nullptr;
 }
 
+// Copies the next piece of the value into the buffer the caller gave for it; true while more of
+// the value remains.
+bool givePiece(PieceState &p)
+{
+    if (!p.bufferGiven)
+        raise(Ora::FetchOutOfSequence);
+    const size_t room = p.bufferLength ? *p.bufferLength : 0;
+    const size_t n = p.valueNull ? 0 : std::min(room, p.value.size() - p.offset);
+    if (n)
+        std::memcpy(p.buffer, p.value.data() + p.offset, n);
+    if (p.bufferLength)
+        *p.bufferLength = static_cast<ub4>(n);
+    if (p.indicator)
+        *static_cast<sb2 *>(p.indicator) = p.valueNull ? -1 : 0;
+    if (p.returnCode)
+        *p.returnCode = 0;
+    p.offset += n;
+    p.bufferGiven = false;
+    if (p.valueNull || p.offset >= p.value.size())
+        return false;
+    p.piece = OCI_NEXT_PIECE;
+    return true;
+}
+
+// Hands the values returned into binds given at execution to the caller: each call asks for a
+// buffer (OCI_NEED_DATA) and the next one fills it, until every value has gone.
+sword handOutBinds(OCIStmt &s)
+{
+    PieceState &p = s.pieces;
+    if (p.phase == PieceState::BindsOut) {
+        if (givePiece(p))
+            return OCI_NEED_DATA;
+        p.bind->outPending[p.iteration] = 0;
+    }
+    for (auto &b : s.binds) {
+        for (ub4 i = 0; i < b->outPending.size(); ++i) {
+            if (!b->outPending[i])
+                continue;
+            p.phase = PieceState::BindsOut;
+            p.bind = b.get();
+            p.iteration = i;
+            p.value = std::move(b->outPieces[i]);
+            p.valueNull = b->outNull[i];
+            p.offset = 0;
+            p.piece = OCI_FIRST_PIECE;
+            p.bufferGiven = false;
+            return OCI_NEED_DATA;
+        }
+    }
+    p.phase = PieceState::None;
+    return OCI_SUCCESS;
+}
+
 // Fills the define buffers with up to `want` rows (continuing a call that waited for a piece).
 sword fillRows(OCIStmt &s, OCIError &error, PieceState::Phase phase)
 {
     PieceState &p = s.pieces;
     for (;;) {
         if (p.define) {
-            if (!p.bufferGiven)
-                raise(Ora::FetchOutOfSequence);
-            const size_t room = p.bufferLength ? *p.bufferLength : 0;
-            const size_t n = p.valueNull ? 0 : std::min(room, p.value.size() - p.offset);
-            if (n)
-                std::memcpy(p.buffer, p.value.data() + p.offset, n);
-            if (p.bufferLength)
-                *p.bufferLength = static_cast<ub4>(n);
-            if (p.indicator)
-                *static_cast<sb2 *>(p.indicator) = p.valueNull ? -1 : 0;
-            if (p.returnCode)
-                *p.returnCode = 0;
-            p.offset += n;
-            p.bufferGiven = false;
-            if (!p.valueNull && p.offset < p.value.size()) {
-                p.piece = OCI_NEXT_PIECE;
+            if (givePiece(p))
                 return OCI_NEED_DATA;
-            }
             p.define = nullptr;
             ++p.nextColumn;
         }
@@ -698,6 +749,9 @@ void resetBindPieces(OCIStmt &s)
         b->pieces.clear();
         b->pieceDone.clear();
         b->pieceNull.clear();
+        b->outPieces.clear();
+        b->outPending.clear();
+        b->outNull.clear();
     }
 }
 
@@ -796,6 +850,8 @@ sword executeStatement(OCISvcCtx &svc, OCIStmt &s, OCIError &error, ub4 iters, u
     // a call that continues one which waited for pieces
     if (p.phase == PieceState::Rows)
         return fillRows(s, error, PieceState::Rows);
+    if (p.phase == PieceState::BindsOut)
+        return handOutBinds(s);
     const bool resuming = p.phase == PieceState::Binds;
     if (resuming) {
         iters = p.iters;
@@ -854,7 +910,7 @@ sword executeStatement(OCISvcCtx &svc, OCIStmt &s, OCIError &error, ub4 iters, u
             if (t.statements.empty())
                 return OCI_SUCCESS;  // accepted and ignored
             runDml(s, c, iters, mode);
-            return OCI_SUCCESS;
+            return handOutBinds(s);
         }
     } catch (OraError &e) {
         s.errorOffset = e.offset;
@@ -883,13 +939,13 @@ sword getPieceInfo(OCIStmt &s, dvoid **handle, ub4 *type, ub1 *inOut, ub4 *itera
     const PieceState &p = s.pieces;
     if (p.phase == PieceState::None)
         raise(Ora::FetchOutOfSequence);
-    const bool bind = p.phase == PieceState::Binds;
+    const bool bind = p.phase == PieceState::Binds || p.phase == PieceState::BindsOut;
     if (handle)
         *handle = bind ? static_cast<dvoid *>(p.bind) : static_cast<dvoid *>(p.define);
     if (type)
         *type = bind ? OCI_HTYPE_BIND : OCI_HTYPE_DEFINE;
     if (inOut)
-        *inOut = bind ? OCI_PARAM_IN : OCI_PARAM_OUT;
+        *inOut = p.phase == PieceState::Binds ? OCI_PARAM_IN : OCI_PARAM_OUT;
     if (iteration)
         *iteration = bind ? p.iteration : p.done;
     if (index)
@@ -901,9 +957,20 @@ sword getPieceInfo(OCIStmt &s, dvoid **handle, ub4 *type, ub1 *inOut, ub4 *itera
 
 void setPieceInfo(Handle &target, const dvoid *buffer, ub4 *length, ub1 piece, const dvoid *indicator, ub2 *returnCode)
 {
+    PieceState &p = target.type == OCI_HTYPE_BIND ? static_cast<OCIBind &>(target).statement->pieces
+                                                  : static_cast<OCIDefine &>(target).statement->pieces;
+    // a buffer for the next piece of a value that goes out
+    if ((p.phase == PieceState::BindsOut && p.bind == &target) ||
+        (p.phase == PieceState::Rows && p.define == &target)) {
+        p.buffer = const_cast<dvoid *>(buffer);
+        p.bufferLength = length;
+        p.indicator = const_cast<dvoid *>(indicator);
+        p.returnCode = returnCode;
+        p.bufferGiven = true;
+        return;
+    }
     if (target.type == OCI_HTYPE_BIND) {
         auto &b = static_cast<OCIBind &>(target);
-        PieceState &p = b.statement->pieces;
         if (p.phase != PieceState::Binds || p.bind != &b)
             raise(Ora::FetchOutOfSequence);
         const bool null = indicator && *static_cast<const sb2 *>(indicator) == -1;
@@ -914,15 +981,7 @@ void setPieceInfo(Handle &target, const dvoid *buffer, ub4 *length, ub1 piece, c
             b.pieceDone[p.iteration] = 1;
         return;
     }
-    auto &d = static_cast<OCIDefine &>(target);
-    PieceState &p = d.statement->pieces;
-    if (p.phase != PieceState::Rows || p.define != &d)
-        raise(Ora::FetchOutOfSequence);
-    p.buffer = const_cast<dvoid *>(buffer);
-    p.bufferLength = length;
-    p.indicator = const_cast<dvoid *>(indicator);
-    p.returnCode = returnCode;
-    p.bufferGiven = true;
+    raise(Ora::FetchOutOfSequence);
 }
 
 }  // namespace oci

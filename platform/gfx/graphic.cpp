@@ -74,6 +74,16 @@ void TBitmap::LoadFromFile(const String &fileName)
     TGraphicPrivate::setImage(this, loaded);
 }
 
+void TBitmap::SaveToStream(TStream &stream) const
+{
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    if (!d_->image.isNull() && !d_->image.save(&buffer, "BMP"))
+        throw EInvalidGraphic("Bitmap image is not valid");
+    stream.WriteBuffer(bmp.constData(), bmp.size());
+}
+
 void TBitmap::Assign(TPersistent *source)
 {
     if (!source) {

@@ -12,6 +12,7 @@
 #include <string>
 
 class TGraphicPrivate;
+class TStream;
 
 class TGraphic : public TPersistent {
 public:
@@ -53,6 +54,8 @@ public:
     TCanvas *Canvas() { return &canvas_; }
 
     void LoadFromFile(const String &fileName) override;
+    // Writes the bitmap as a BMP file.
+    void SaveToStream(TStream &stream) const;
     void Assign(TPersistent *source) override;
 
 private:

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -231,6 +233,50 @@ TEST_F(Statements, LongValuesTravelInPieces)
     statement.reset();  // its handles trace to the client, which goes with this test
     db.DisConnect();
     db.SetSQLMonitor(nullptr);
+}
+
+// Statements that share the piece buffer read in turn, the later one with larger pieces: the
+// earlier one's next pieces still land in a buffer that is there (the sanitizer run would see one
+// that is not).
+TEST_F(Statements, StatementsWithDifferentPieceSizesReadPiecesInTurn)
+{
+    ocitest::createTable("da_pieces", "id numeric(5), t varchar2(9000)");
+    ocitest::exec("insert into developer.da_pieces select n, repeat(chr(96 + n), 6000 + n) "
+                  "from generate_series(1, 3) n");
+    struct Reader {
+        std::unique_ptr<TOCIStatement> statement;
+        std::unique_ptr<TOCIVariable> value;
+    };
+    const auto reader = [&](int pieceSize) {
+        Reader r{std::make_unique<TOCIStatement>(db.Environment()), nullptr};
+        r.statement->SetPieceBuffSize(pieceSize);
+        r.statement->Prepare("select t from da_pieces order by id");
+        r.value = std::make_unique<TOCIVariable>(r.statement.get());
+        r.value->SetDataType(otLong);
+        r.value->SetVarType(odDefine);
+        r.value->Position = 1;
+        r.value->Bind();
+        return r;
+    };
+    const auto read = [](Reader &r) {
+        void *data = nullptr;
+        int length = 0;
+        EXPECT_TRUE(r.value->GetData(0, data, length));
+        return std::string(static_cast<const char *>(data), size_t(length));
+    };
+    Reader small = reader(100), large = reader(5000);
+    small.statement->Execute(db.Service(), 1, false, false);
+    large.statement->Execute(db.Service(), 1, false, false);
+    for (int row = 1; row <= 3; ++row) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        if (row > 1) {
+            small.statement->FetchNext(1);
+            large.statement->FetchNext(1);
+        }
+        const std::string expected(size_t(6000 + row), char('a' + row - 1));
+        EXPECT_TRUE(read(small) == expected) << "pieces of 100";
+        EXPECT_TRUE(read(large) == expected) << "pieces of 5000";
+    }
 }
 
 TEST_F(Statements, LobLocatorsReadTheirValue)

@@ -93,4 +93,82 @@ TEST_F(LobRows, ValueReadsAndWritesAfterAPostTakenOrRefusedAndTheQueryCloses)
     }
 }
 
+// A row refreshed after an update takes its columns again as the server holds them: the CLOB
+// through new locators, which its writes then go through as before, and the LONG texts, one that
+// fits a buffer and one that comes in pieces.
+TEST_F(LobRows, ARowRefreshedAfterAnUpdateTakesItsLobAndLongColumnsAgain)
+{
+    struct Path {
+        const char *name;
+        TOCILockMode lock;
+        TOCIRefreshMode refresh;
+        bool refreshRecord;
+    };
+    const Path paths[] = {
+        {"refreshed after the post", lmOptimistic, rmReturning, true},
+        {"refreshed by the update", lmOptimistic, rmSelect, false},
+        {"locked, refreshed after the post", lmPesimistic, rmReturning, true},
+        // the unlock reads the row's LOBs again by itself
+        {"locked, the unlock's own refresh", lmPesimistic, rmReturning, false},
+    };
+    dataaccessdb::createTable("spis_dugi", "id numeric(10) primary key, naziv varchar(30), sadrzaj clob, "
+                                           "kratki varchar(2000), dugi varchar(9000)");
+    const std::string theirs =
+        "update developer.spis_dugi set sadrzaj = 'tuđi', kratki = 'kratki tuđi', dugi = repeat('đ', 4500)";
+    const String theirLong(4500, u'đ');
+    for (const Path &path : paths) {
+        SCOPED_TRACE(path.name);
+        dataaccessdb::exec("delete from developer.spis_dugi");
+        dataaccessdb::exec("insert into developer.spis_dugi values (1, 'prvi', 'stari', 'kratki stari', 'dugi stari')");
+        TOCIUpdateSQL upd;
+        upd.SetTableName("spis_dugi");
+        upd.SetLockMode(path.lock);
+        upd.SetLockPoint(lpImmediate);
+        upd.SetRefreshMode(path.refresh);
+        auto q = datasettest::query({"select S.*, S.rowid", "from spis_dugi S"});
+        q->SetUpdateObject(&upd);
+        q->Open();
+        q->Edit();
+        q->FieldByName("NAZIV")->SetAsString("drugi");
+        // another session changes the row before the post, or (while it is locked) after it
+        const bool meanwhile = path.lock != lmPesimistic;
+        if (meanwhile)
+            dataaccessdb::exec(theirs);
+        q->Post();
+        if (!meanwhile && path.refreshRecord)
+            dataaccessdb::exec(theirs);
+        if (path.refreshRecord)
+            q->RefreshRecord();
+
+        const bool changed = meanwhile || path.refreshRecord;
+        EXPECT_EQ(content(*q)->AsBytes(), changed ? "tuđi" : "stari");
+        EXPECT_EQ(q->FieldByName("KRATKI")->AsString(), String(changed ? "kratki tuđi" : "kratki stari"));
+        const String dugi = q->FieldByName("DUGI")->AsString();
+        EXPECT_TRUE(dugi == (changed ? theirLong : String("dugi stari"))) << dugi.Length() << " characters";
+        EXPECT_EQ(q->FieldByName("NAZIV")->AsString(), String("drugi"));
+
+        q->Edit();
+        content(*q)->SetAsBytes("moj");
+        q->Post();
+        EXPECT_EQ(datasettest::scalar("select sadrzaj from spis_dugi"), "moj");
+        dataaccessdb::database().Commit();  // the write through the locator, for the next path's rows
+    }
+}
+
+// Renewed locators hold nothing until the row is read again.
+TEST_F(LobRows, RenewedLocatorsAreEmptyUntilTheRowIsRefreshed)
+{
+    dataaccessdb::exec("delete from developer.spis_clob");
+    dataaccessdb::exec("insert into developer.spis_clob values (1, 'prvi', 'stari')");
+    TOCIUpdateSQL upd;
+    upd.SetTableName("spis_clob");
+    auto q = datasettest::query({"select S.*, S.rowid", "from spis_clob S"});
+    q->SetUpdateObject(&upd);
+    q->Open();
+    q->ResetLOBLocators();
+    EXPECT_TRUE(content(*q)->IsNull());
+    q->RefreshRecord();
+    EXPECT_EQ(content(*q)->AsBytes(), "stari");
+}
+
 }  // namespace

@@ -3,8 +3,11 @@
 
 #include "dataaccess/OciParams.h"
 #include "dataaccess/OciQuery.h"
+#include "platform/core/lists.h"
 #include "platform/core/stream.h"
 #include "platform/db/fields.h"
+#include "platform/db/fieldtypes.h"
+#include "platform/gfx/graphic.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +15,18 @@
 #include <string>
 
 namespace {
+
+// The message of the exception that body raises, or "no error".
+template <typename Body>
+String messageOf(Body body)
+{
+    try {
+        body();
+    } catch (const Exception &e) {
+        return e.Message;
+    }
+    return String("no error");
+}
 
 class LobParams : public ::testing::Test {
 protected:
@@ -127,24 +142,16 @@ TEST_F(LobParams, ReferencesAndStreamsRefuseWhatTheyCannotHold)
     source->Open();
     auto target = query("insert into da2_lobs (id, c) values (9, :c)");
     TOciParam *c = target->ParamByName("C");
-    const auto message = [](auto body) {
-        try {
-            body();
-        } catch (const Exception &e) {
-            return e.Message;
-        }
-        return String("no error");
-    };
     const String noe83 = "NOE83/PAR - Parametru ne može biti pridružena vrijednost po referenci";
-    EXPECT_EQ(message([&] { c->AssignByRef(source->FieldByName("ID"), -1); }), noe83) << "not a LOB column";
-    EXPECT_EQ(message([&] { c->AssignByRef(target.get(), -1); }), noe83) << "neither field nor parameter";
+    EXPECT_EQ(messageOf([&] { c->AssignByRef(source->FieldByName("ID"), -1); }), noe83) << "not a LOB column";
+    EXPECT_EQ(messageOf([&] { c->AssignByRef(target.get(), -1); }), noe83) << "neither field nor parameter";
     c->SetODataType(otBLOB);
-    EXPECT_EQ(message([&] { c->AssignByRef(source->FieldByName("C"), 0); }), noe83) << "a CLOB into a BLOB";
+    EXPECT_EQ(messageOf([&] { c->AssignByRef(source->FieldByName("C"), 0); }), noe83) << "a CLOB into a BLOB";
     c->SetODataType(otCLOB);
     EXPECT_TRUE(c->IsNull()) << "an unbound LOB parameter that refers to nothing";
     c->AssignByRef(source->FieldByName("C"), 0);
     EXPECT_FALSE(c->IsNull());
-    EXPECT_EQ(message([&] { c->Value(); }), "NOE81/PAR - For complex type params use specific methods");
+    EXPECT_EQ(messageOf([&] { c->Value(); }), "NOE81/PAR - For complex type params use specific methods");
 
     // a parameter refers to another parameter's reference
     TOciParam *copy = target->Params().Add();
@@ -152,13 +159,15 @@ TEST_F(LobParams, ReferencesAndStreamsRefuseWhatTheyCannotHold)
     EXPECT_TRUE(readAll(*copy->CreateStream(bmRead)) == "old");
 
     c->SetOParamType(odOut);
-    EXPECT_EQ(message([&] { c->CreateStream(bmWrite); }), "NOE120/BLOB - BLOB field [C] readonly");
+    EXPECT_EQ(messageOf([&] { c->CreateStream(bmWrite); }), "NOE120/BLOB - BLOB field [C] readonly");
     TOciParam *number = target->Params().Add();
     number->SetAsInteger(1);
-    EXPECT_EQ(message([&] { number->CreateStream(bmRead); }),
+    EXPECT_EQ(messageOf([&] { number->CreateStream(bmRead); }),
               "NOE121/BLOB - TOCILongStream can't be used for field []");
 }
 
+// A LOB parameter takes a copy of the row's locator, which outlives the query it came from; one
+// not yet bound has no locator to take it.
 TEST_F(LobParams, AssigningLobAndLongFieldsCopiesWholeValues)
 {
     const std::string text(9000, 'z');
@@ -167,14 +176,25 @@ TEST_F(LobParams, AssigningLobAndLongFieldsCopiesWholeValues)
     auto source = query("select c, b from da2_lobs where id = 1 for update");
     source->Open();
     auto insert = query("insert into da2_lobs (id, c, b) values (4, :c, :b)");
-    insert->ParamByName("C")->AssignField(source->FieldByName("C"));
+    EXPECT_EQ(messageOf([&] { insert->ParamByName("C")->AssignField(source->FieldByName("C")); }),
+              "NOE120/BLOB - BLOB field [C] readonly");
+    insert->Prepare();
+    // one that referred to another row's locator takes the copy in a locator of its own
+    dataaccessdb::exec("insert into developer.da2_lobs (id, c) values (7, 'sedmi')");
+    auto other = query("select c from da2_lobs where id = 7");
+    other->Open();
+    insert->ParamByName("C")->AssignByRef(other->FieldByName("C"), -1);
+    insert->ParamByName("C")->AssignFieldValue(source->FieldByName("C"), Variant(), 0);
     insert->ParamByName("B")->AssignField(source->FieldByName("B"));
+    EXPECT_EQ(dynamic_cast<TBlobField *>(other->FieldByName("C"))->AsBytes(), "sedmi");
+    source->Close();  // its locators go with it
     insert->ExecSQL();
     const auto [clob, blob] = row(4);
     EXPECT_TRUE(clob == text) << clob.size() << " characters";
     EXPECT_EQ(blob, std::string("\0\1", 2));
 
     // into a LONG parameter the value goes through the streams
+    source->Open();
     dataaccessdb::createTable("da2_longcopy", "id integer, t text");
     auto copy = query("insert into da2_longcopy (id, t) values (1, :t)");
     TOciParam *t = copy->ParamByName("T");
@@ -184,6 +204,102 @@ TEST_F(LobParams, AssigningLobAndLongFieldsCopiesWholeValues)
     auto back = query("select t from da2_longcopy");
     back->Open();
     EXPECT_EQ(back->FieldByName("T")->AsString().Length(), 9000);
+}
+
+// A stream copied into a LONG or LOB stream arrives whole, wherever either stood; a LOB stream
+// copied into another passes its LOB on. Anything but a stream is refused, and so is a LOB
+// target that cannot be written.
+TEST_F(LobParams, StreamsAreCopiedWhole)
+{
+    TMemoryStream memory;
+    write(memory, std::string(5000, 'm'));  // left at its end
+    auto copy = query("insert into da2_lobs (id, c) values (6, :c)");
+    TOciParam *c = copy->ParamByName("C");
+    c->SetODataType(otLong);
+    c->CreateStream(bmWrite)->Assign(&memory);
+    EXPECT_TRUE(c->GetAsLong() == String(5000, u'm')) << c->GetAsLong().Length() << " characters";
+
+    // from a row's stream into a new row's locator; into the CLOB of an edited row; from that
+    // row's stream into another edited row, which takes the content into its own row
+    auto live = query("select t.*, t.rowid from da2_lobs t where id = 1");
+    live->Open();
+    c->SetODataType(otCLOB);
+    copy->Prepare();
+    {
+        const auto from = live->CreateBlobStream(live->FieldByName("C"), bmRead);
+        c->CreateStream(bmWrite)->Assign(from.get());
+    }
+    copy->ExecSQL();
+    live->Edit();
+    live->CreateBlobStream(live->FieldByName("C"), bmWrite)->Assign(&memory);
+    live->Post();
+    auto sixth = query("select t.*, t.rowid from da2_lobs t where id = 6");
+    sixth->Open();
+    EXPECT_EQ(dynamic_cast<TBlobField *>(sixth->FieldByName("C"))->AsBytes(), "old");
+    sixth->Edit();
+    {
+        const auto from = live->CreateBlobStream(live->FieldByName("C"), bmRead);
+        sixth->CreateBlobStream(sixth->FieldByName("C"), bmWrite)->Assign(from.get());
+    }
+    sixth->Post();
+    dataaccessdb::database().Commit();
+    EXPECT_TRUE(row(1).first == std::string(5000, 'm'));
+    EXPECT_TRUE(row(6).first == std::string(5000, 'm'));
+
+    const auto from = live->CreateBlobStream(live->FieldByName("C"), bmRead);
+    TStringList lines;
+    EXPECT_EQ(messageOf([&] { c->CreateStream(bmWrite)->Assign(&lines); }),
+              "Cannot assign a TStringList to a TOCIILOBStream");
+    EXPECT_EQ(messageOf([&] { c->CreateStream(bmRead)->Assign(from.get()); }), "NOE120/BLOB - BLOB field [C] readonly");
+    copy->Unprepare();  // no locator to take the LOB
+    EXPECT_EQ(messageOf([&] { c->CreateStream(bmWrite)->Assign(from.get()); }),
+              "NOE120/BLOB - BLOB field [C] readonly");
+    c->SetODataType(otLong);
+    EXPECT_EQ(messageOf([&] { c->CreateStream(bmWrite)->Assign(nullptr); }), "Cannot assign a nil to a TOCILongStream");
+}
+
+// A bitmap, alone or in a picture, goes into a parameter as the bytes of its BMP file, which come
+// back from the database as the same picture. Other pictures, and a parameter for text, take none.
+TEST_F(LobParams, ABitmapGoesIntoAParameterAsItsSavedBytes)
+{
+    dataaccessdb::createTable("da2_slike", "id integer, slika bytea");
+    TBitmap bitmap;
+    bitmap.SetSize(3, 2);
+    bitmap.Canvas()->SetPixel(2, 1, clRed);
+    TMemoryStream saved;
+    bitmap.SaveToStream(saved);
+    const std::string bytes(static_cast<const char *>(saved.Memory()), size_t(saved.Size()));
+    ASSERT_EQ(bytes.substr(0, 2), "BM");
+    TPicture picture;
+    picture.SetGraphic(&bitmap);
+
+    auto insert = query("insert into da2_slike (id, slika) values (:id, :slika)");
+    TOciParam *slika = insert->ParamByName("SLIKA");
+    int id = 0;
+    for (TPersistent *source : {static_cast<TPersistent *>(&bitmap), static_cast<TPersistent *>(&picture)}) {
+        slika->Assign(source);
+        EXPECT_EQ(slika->ODataType(), otLongRaw);
+        insert->ParamByName("ID")->SetAsInteger(++id);
+        insert->ExecSQL();
+    }
+    auto back = query("select slika from da2_slike order by id");
+    back->Open();
+    for (; !back->Eof(); back->Next()) {
+        const std::string read = dynamic_cast<TBlobField *>(back->FieldByName("SLIKA"))->AsBytes();
+        EXPECT_TRUE(read == bytes) << read.size() << " bytes";
+        TPicture loaded;
+        loaded.LoadFromBytes(read);
+        EXPECT_EQ(loaded.Width(), 3);
+        EXPECT_EQ(loaded.Height(), 2);
+        EXPECT_EQ(loaded.Bitmap()->Canvas()->Pixel(2, 1), clRed);
+    }
+    EXPECT_EQ(back->RecordCount(), 2);
+
+    TPicture empty;
+    EXPECT_EQ(messageOf([&] { slika->Assign(&empty); }), "Cannot assign a TPicture to a TOciParam");
+    TOciParam *text = insert->Params().Add();
+    text->SetODataType(otString);
+    EXPECT_EQ(messageOf([&] { text->Assign(&bitmap); }), "NOE80/PAR - Parametru ne može biti pridružena vrijednost");
 }
 
 TEST_F(LobParams, ACursorParameterReceivesAProcedureCursor)

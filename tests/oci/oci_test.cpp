@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <tuple>
 
 using namespace ocitest;
 
@@ -919,30 +920,46 @@ TEST_F(OciTest, LongValuesTravelInPieces)
     OCIDefine *d = nullptr;
     lib().OCIDefineByPos(db->stmt, &d, db->err, 1, nullptr, 0x7FFFFFFF, SQLT_LNG, nullptr, nullptr, nullptr,
                          OCI_DYNAMIC_FETCH);
-    std::string got;
-    std::vector<ub4> pieces;
-    char buffer[4000];
-    ub4 received = 0;
-    r = lib().OCIStmtExecute(db->svc, db->stmt, db->err, 1, 0, nullptr, nullptr, OCI_DEFAULT);
-    bool waiting = false;
-    while (r == OCI_NEED_DATA) {
-        if (waiting) {
-            got.append(buffer, received);
-            pieces.push_back(received);
+    // Executes, giving `target` a buffer of 4000 bytes for each piece it is asked for; the sizes
+    // of the pieces and the value they make.
+    const auto receive = [&](dvoid *target, ub4 targetType) {
+        std::string got;
+        std::vector<ub4> pieces;
+        char buffer[4000];
+        ub4 received = 0;
+        sword status = lib().OCIStmtExecute(db->svc, db->stmt, db->err, 1, 0, nullptr, nullptr, OCI_DEFAULT);
+        for (bool waiting = false; status == OCI_NEED_DATA; waiting = true) {
+            if (waiting) {
+                got.append(buffer, received);
+                pieces.push_back(received);
+            }
+            lib().OCIStmtGetPieceInfo(db->stmt, db->err, &handle, &type, &inOut, &iteration, &index, &piece);
+            EXPECT_EQ(handle, target);
+            EXPECT_EQ(inOut, OCI_PARAM_OUT);
+            EXPECT_EQ(piece, pieces.empty() ? OCI_FIRST_PIECE : OCI_NEXT_PIECE);
+            received = sizeof buffer;
+            lib().OCIStmtSetPieceInfo(target, targetType, db->err, buffer, &received, piece, &indicator, nullptr);
+            status = lib().OCIStmtExecute(db->svc, db->stmt, db->err, 1, 0, nullptr, nullptr, OCI_DEFAULT);
         }
-        lib().OCIStmtGetPieceInfo(db->stmt, db->err, &handle, &type, &inOut, &iteration, &index, &piece);
-        EXPECT_EQ(handle, d);
-        EXPECT_EQ(piece, pieces.empty() ? OCI_FIRST_PIECE : OCI_NEXT_PIECE);
-        received = sizeof buffer;
-        lib().OCIStmtSetPieceInfo(d, OCI_HTYPE_DEFINE, db->err, buffer, &received, piece, &indicator, nullptr);
-        waiting = true;
-        r = lib().OCIStmtExecute(db->svc, db->stmt, db->err, 1, 0, nullptr, nullptr, OCI_DEFAULT);
-    }
-    ASSERT_EQ(r, OCI_SUCCESS) << db->error();
-    got.append(buffer, received);
-    pieces.push_back(received);
+        EXPECT_EQ(status, OCI_SUCCESS) << db->error();
+        EXPECT_EQ(indicator, 0);
+        got.append(buffer, received);
+        pieces.push_back(received);
+        return std::pair{pieces, got};
+    };
+    auto [pieces, got] = receive(d, OCI_HTYPE_DEFINE);
     EXPECT_EQ(pieces, (std::vector<ub4>{4000, 4000, 10}));
-    EXPECT_EQ(got, body);
+    EXPECT_TRUE(got == body) << got.size() << " bytes";
+
+    // out of a bind given at execution: asked for piece by piece once the statement has run
+    const std::string block = "begin select body into :body from oci_long where id = 1; end;";
+    lib().OCIStmtPrepare(db->stmt, db->err, reinterpret_cast<const OraText *>(block.c_str()),
+                         static_cast<ub4>(block.size()), OCI_NTV_SYNTAX, OCI_DEFAULT);
+    lib().OCIBindByName(db->stmt, &b, db->err, reinterpret_cast<const OraText *>(":BODY"), 5, nullptr, 0x7FFFFFFF,
+                        SQLT_LNG, nullptr, nullptr, nullptr, 0, nullptr, OCI_DATA_AT_EXEC);
+    std::tie(pieces, got) = receive(b, OCI_HTYPE_BIND);
+    EXPECT_EQ(pieces, (std::vector<ub4>{4000, 4000, 10}));
+    EXPECT_TRUE(got == body) << got.size() << " bytes";
 }
 
 TEST_F(OciTest, LobLocatorsReadAndWriteTheRow)
