@@ -269,6 +269,20 @@ with_data_login "$4" --demo killed_load)",
             << database;
 }
 
+// Every scripts/run starts the database again, over the server the first start left running,
+// which must hold nothing that keeps the next start waiting.
+TEST(Start, AStartOverTheRunningServerGoesThrough)
+{
+    const std::string folder = clusterFolder("again"), home = folder + "/home";
+    fs::create_directory(home);
+    EXPECT_TRUE(run(R"(export HOME=$1; unset XDG_DATA_HOME
+server=$("$ZEPIK_ROOT/scripts/db" folder)
+trap '"$ZEPIK_ROOT/scripts/db" stop >/dev/null; rm -rf "$server"' EXIT
+export ZEPIK_DB_PORT=$(pick_free_port)
+"$ZEPIK_ROOT/scripts/db" start >/dev/null && timeout 120 "$ZEPIK_ROOT/scripts/db" start)",
+                    {home}));
+}
+
 // Run as root, scripts/db finds the cluster's folder of an earlier version, which the server's
 // user owned, and in it a link that user put in place of a folder or file root acts on, to a
 // folder or file of root's. The start says so and stops; nothing of root's changes.
