@@ -141,16 +141,17 @@ TEST_F(LobRows, ARowRefreshedAfterAnUpdateTakesItsLobAndLongColumnsAgain)
             q->RefreshRecord();
 
         const bool changed = meanwhile || path.refreshRecord;
-        EXPECT_EQ(content(*q)->AsBytes(), changed ? "tuđi" : "stari");
+        EXPECT_EQ(content(*q)->AsString(), String(changed ? "tuđi" : "stari"));
         EXPECT_EQ(q->FieldByName("KRATKI")->AsString(), String(changed ? "kratki tuđi" : "kratki stari"));
         const String dugi = q->FieldByName("DUGI")->AsString();
         EXPECT_TRUE(dugi == (changed ? theirLong : String("dugi stari"))) << dugi.Length() << " characters";
         EXPECT_EQ(q->FieldByName("NAZIV")->AsString(), String("drugi"));
 
         q->Edit();
-        content(*q)->SetAsBytes("moj");
+        content(*q)->SetAsString("moj Đurić");
         q->Post();
-        EXPECT_EQ(datasettest::scalar("select sadrzaj from spis_dugi"), "moj");
+        // compared on the server, whose letters these are
+        EXPECT_EQ(datasettest::scalar("select naziv from spis_dugi where sadrzaj = 'moj Đurić'"), String("drugi"));
         dataaccessdb::database().Commit();  // the write through the locator, for the next path's rows
     }
 }
