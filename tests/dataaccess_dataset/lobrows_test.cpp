@@ -172,4 +172,41 @@ TEST_F(LobRows, RenewedLocatorsAreEmptyUntilTheRowIsRefreshed)
     EXPECT_EQ(content(*q)->AsBytes(), "stari");
 }
 
+// A row without a LOB reads as null however its locators were had: when opened, refreshed or
+// renewed; and it takes a value written to it.
+TEST_F(LobRows, ANullLobReadsAsNull)
+{
+    for (const LobColumn &column : lobColumns) {
+        SCOPED_TRACE(column.type);
+        const std::string table = column.table;
+        dataaccessdb::exec("delete from developer." + table);
+        dataaccessdb::exec("insert into developer." + table + " values (1, 'prvi', null)");
+        TOCIUpdateSQL upd;
+        upd.SetTableName(column.table);
+        auto q = datasettest::query({"select S.*, S.rowid", ("from " + table + " S").c_str()});
+        q->SetUpdateObject(&upd);
+        q->Open();
+        EXPECT_TRUE(content(*q)->IsNull()) << "opened";
+        q->RefreshRecord();
+        EXPECT_TRUE(content(*q)->IsNull()) << "refreshed";
+        q->ResetLOBLocators();
+        EXPECT_TRUE(content(*q)->IsNull()) << "renewed";
+        q->RefreshRecord();
+        EXPECT_TRUE(content(*q)->IsNull()) << "renewed and refreshed";
+        q->Edit();
+        q->FieldByName("NAZIV")->SetAsString("drugi");
+        q->Post();
+        EXPECT_TRUE(content(*q)->IsNull()) << "posted";
+        EXPECT_EQ(content(*q)->AsBytes(), "");
+
+        // a write gives the row its value
+        q->Edit();
+        content(*q)->SetAsBytes("novi");
+        q->Post();
+        EXPECT_FALSE(content(*q)->IsNull());
+        const std::string written = "select " + std::string(column.asText) + " from " + table;
+        EXPECT_EQ(datasettest::scalar(written.c_str()), "novi");
+    }
+}
+
 }  // namespace
