@@ -182,6 +182,19 @@ TEST_F(LobParams, AClobKeepsItsLettersInPlace)
     live->Post();
     EXPECT_TRUE(holds(1, "c = 'ČĆŽŠĐ'"));
     EXPECT_EQ(c->AsString(), String("ČĆŽŠĐ"));
+
+    // a sign the code page lacks, of two, three or four bytes in UTF-8, still takes one place,
+    // also one it would write as two letters
+    dataaccessdb::exec("insert into developer.da2_lobs (id, c) values (2, 'Ж→𝄞 tuđi')");
+    auto other = query("select c from da2_lobs where id = 2");
+    other->Open();
+    const auto stream = other->CreateBlobStream(other->FieldByName("C"), bmRead);
+    EXPECT_EQ(stream->Size(), 8);
+    EXPECT_EQ(readAll(*stream).substr(3), ToCp1250(" tuđi"));
+    std::string part(4, '\0');
+    stream->Seek(4, soFromBeginning);
+    EXPECT_EQ(stream->Read(part.data(), 4), 4);
+    EXPECT_EQ(FromCp1250(part), String("tuđi"));
 }
 
 TEST_F(LobParams, ReferencesAndStreamsRefuseWhatTheyCannotHold)
