@@ -511,8 +511,24 @@ bool TOCIDataSet::columnData(TField *field, const TOCIRowPos &row, void *buffer)
         }
         return true;
     default:  // a blob field: not null when it holds something
-        return FCursor->GetFieldData(&row, index, length, data) && length > 0;
+        if (!FCursor->GetFieldData(&row, index, length, data) || length <= 0)
+            return false;
+        switch (GetFieldODataType(index)) {
+        case otCLOB:
+        case otBLOB: return lobLength(data) > 0;
+        default: return true;
+        }
     }
+}
+
+// The length of the LOB whose locator `data` holds. A row whose LOB is NULL has a locator too,
+// which stands for the row so that a write can fill it, and which reads as empty: such a field,
+// like one whose LOB is empty, holds nothing.
+Int64 TOCIDataSet::lobLength(const void *data)
+{
+    void *locator = nullptr;
+    std::memcpy(&locator, data, sizeof locator);
+    return TOCIIntLocator(Database()->Service(), locator).LobLength();
 }
 
 bool TOCIDataSet::GetFieldText(TField *field, String &text)

@@ -247,6 +247,7 @@ private:
     // GetFieldData of a calculated or lookup field, and of a string, raw or LOB column.
     bool calcFieldData(TField *field, void *buffer);
     bool columnData(TField *field, const TOCIRowPos &row, void *buffer);
+    Int64 lobLength(const void *data);
     TRecordBuffer stateBuffer() const;
     void positionCursor(TRecordBuffer buffer);
     void updateFilterCallback();

@@ -3,9 +3,37 @@
 #include "dataaccess/OciDataMessages.h"
 #include "dataaccess/OciDataSet.h"
 #include "dataaccess/OciParams.h"
+#include "dataaccess/OciText.h"
+#include "platform/core/codepage.h"
 #include "platform/db/fields.h"
 
+#include <algorithm>
 #include <cstring>
+
+namespace {
+
+bool isCharacterLob(TOCIVarDataType type) { return type == otCLOB || type == otCFile; }
+
+bool isHighSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xD800; }
+
+// The text in code page 1250, one byte a character: a character the code page lacks becomes its
+// transliteration where that is one letter, else "?".
+std::string cp1250Letters(const String &text)
+{
+    const std::u16string &units = text.utf16();
+    if (std::all_of(units.begin(), units.end(), InCp1250))
+        return ToCp1250(text);
+    std::string bytes;
+    for (size_t i = 0; i < units.size(); ++i) {
+        const bool pair = isHighSurrogate(units[i]) && i + 1 < units.size();
+        const std::string one = ToCp1250(String(units.substr(i, pair ? 2 : 1)));
+        bytes += one.size() == 1 ? one[0] : '?';
+        i += pair;
+    }
+    return bytes;
+}
+
+}  // namespace
 
 TOCILOBStream::TOCILOBStream(TField *field, TBlobStreamMode mode, bool internal)
     : FField(field), FDataSet(dynamic_cast<TOCIDataSet *>(field->DataSet())), FMode(mode)
@@ -26,6 +54,7 @@ TOCILOBStream::TOCILOBStream(TField *field, TBlobStreamMode mode, bool internal)
     if ((field->FieldKind() != fkData && field->FieldKind() != fkInternalCalc) ||
         (type != otCursor && !IsOCILobType(type)))
         RaiseDBErrorFmt(SNOE122, {field->DisplayName()});
+    FText = isCharacterLob(type);
     void *data = nullptr;
     int length = 0;
     FDataSet->Cursor()->GetFieldData(&row, field->FieldNo(), length, data);
@@ -45,6 +74,7 @@ TOCILOBStream::TOCILOBStream(TOciParam *param, int index, TBlobStreamMode mode, 
         RaiseDBErrorFmt(SNOE122, {param->Name()});
     if (!FDataSet)
         RaiseDBErrorFmt(SNOE122, {param->Name()});
+    FText = isCharacterLob(param->ODataType());
     // the owner need not be open yet: its parameters are filled before it runs
     TOCIDatabase *database =
         FDataSet->Database() ? FDataSet->Database() : TOCIDatabase::FindDatabase(FDataSet->DatabaseName());
@@ -104,7 +134,15 @@ Int64 TOCILOBStream::Read(void *buffer, Int64 count)
         return 0;
     ensureOpen();
     ub4 amount = ub4(count);
-    FLocator->LobRead(buffer, ub4(count), ub4(FPosition + 1), amount);
+    if (!FText) {
+        FLocator->LobRead(buffer, ub4(count), ub4(FPosition + 1), amount);
+    } else {
+        // the characters come as UTF-8, up to four bytes each
+        std::string utf8(size_t(count) * 4, '\0');
+        FLocator->LobRead(utf8.data(), ub4(utf8.size()), ub4(FPosition + 1), amount);
+        const std::string letters = cp1250Letters(FromOCIText(utf8.data(), OCITextPrefix(utf8, amount)));
+        std::memcpy(buffer, letters.data(), letters.size());
+    }
     FPosition += amount;
     return amount;
 }
@@ -114,7 +152,12 @@ Int64 TOCILOBStream::Write(const void *buffer, Int64 count)
     checkWritable();
     ensureOpen();
     ub4 amount = ub4(count);
-    FLocator->LobWrite(const_cast<void *>(buffer), ub4(count), ub4(FPosition + 1), amount);
+    if (!FText) {
+        FLocator->LobWrite(const_cast<void *>(buffer), ub4(count), ub4(FPosition + 1), amount);
+    } else {
+        std::string utf8 = ToOCIText(FromCp1250(std::string_view(static_cast<const char *>(buffer), size_t(count))));
+        FLocator->LobWrite(utf8.data(), ub4(utf8.size()), ub4(FPosition + 1), amount);
+    }
     FPosition += amount;
     FModified = true;
     return amount;

@@ -2,7 +2,9 @@
 // Streams over the LOB of the current record's field: read, written, sought and sized on the
 // server through the row's locator. TOCIILOBStream (CLOB, BLOB) can write; TOCIFILEStream
 // (BFILE, CFILE) only reads. A stream over no row, or over a record being inserted, is empty.
-// Over a parameter element the stream works on the element's locator.
+// Over a parameter element the stream works on the element's locator. A character LOB's text
+// is in code page 1250 here, one byte a character, so that positions and sizes count its
+// characters as the client does; a BLOB's bytes pass as they are.
 
 #include "dataaccess/OciWrapperDescribe.h"
 #include "platform/core/stream.h"
@@ -47,6 +49,7 @@ protected:
     TBlobStreamMode FMode;
     std::unique_ptr<TOCILobLocator> FLocator;
     Int64 FPosition = 0;
+    bool FText = false;
     bool FOpened = false;
     bool FModified = false;
 };

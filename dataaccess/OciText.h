@@ -24,3 +24,13 @@ inline int OCITextLength(std::string_view utf8)
     const auto begins = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
     return int(std::count_if(utf8.begin(), utf8.end(), begins));
 }
+
+// The bytes of the first `characters` characters of UTF-8 text.
+inline size_t OCITextPrefix(std::string_view utf8, size_t characters)
+{
+    size_t at = 0;
+    for (size_t begun = 0; at < utf8.size(); ++at)
+        if ((static_cast<unsigned char>(utf8[at]) & 0xC0) != 0x80 && begun++ == characters)
+            break;
+    return at;
+}

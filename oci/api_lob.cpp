@@ -25,6 +25,17 @@ void checkInternal(const OCILobLocator &lob)
 
 void changed(OCISvcCtx &svc, OCILobLocator &lob) { writeThrough(lob, connectionOf(svc)); }
 
+// Puts `part` in place of as many units at unit `offset` (1-based), past the end after blanks.
+void place(OCILobLocator &lob, size_t offset, std::string_view part)
+{
+    std::string &value = lob.value;
+    const size_t length = unitCount(lob, value);
+    if (length < offset - 1)
+        value.append(offset - 1 - length, lob.character ? ' ' : '\0');
+    const size_t start = unitEnd(lob, value, 0, offset - 1);
+    value.replace(start, unitEnd(lob, value, start, unitCount(lob, part)) - start, part);
+}
+
 }  // namespace
 
 #define OCI_LOB(var, ptr)                                                                                              \
@@ -41,7 +52,7 @@ OCI_EXPORT sword OCILobGetLength(OCISvcCtx *svchp, OCIError *errhp, OCILobLocato
     return guarded(error, [&] {
         checkInternal(*lob);
         if (lenp)
-            *lenp = static_cast<ub4>(lob->value.size());
+            *lenp = static_cast<ub4>(unitCount(*lob, lob->value));
         return OCI_SUCCESS;
     });
 }
@@ -57,26 +68,25 @@ OCI_EXPORT sword OCILobRead(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *lo
         checkInternal(*lob);
         if (!amtp || offset < 1)
             raise(Ora::IllegalLobParameter);
-        const size_t start = offset - 1;
-        const size_t left = start < lob->value.size() ? lob->value.size() - start : 0;
-        size_t want = *amtp ? std::min<size_t>(*amtp, left) : left;
-        if (!cbfp)
-            want = std::min<size_t>(want, bufl);
-        size_t done = 0;
-        while (done < want || (done == 0 && want == 0)) {
-            const size_t n = std::min<size_t>(want - done, bufl);
-            if (n)
-                std::memcpy(bufp, lob->value.data() + start + done, n);
-            done += n;
-            if (!cbfp || (n == 0 && done == want))
+        const std::string &value = lob->value;
+        const size_t start = unitEnd(*lob, value, 0, offset - 1);
+        const std::string_view wanted(value.data(), *amtp ? unitEnd(*lob, value, start, *amtp) : value.size());
+        size_t at = start, units = 0;
+        for (bool first = true; at < wanted.size(); first = false) {
+            // whole characters only, as many as the buffer holds
+            const size_t n = unitEnd(*lob, wanted, at, SIZE_MAX, bufl) - at;
+            if (n == 0)
                 break;
-            const ub1 piece = done >= want ? OCI_LAST_PIECE : done == n ? OCI_FIRST_PIECE : OCI_NEXT_PIECE;
+            std::memcpy(bufp, value.data() + at, n);
+            units += unitCount(*lob, wanted.substr(at, n));
+            at += n;
+            if (!cbfp)
+                break;
+            const ub1 piece = at >= wanted.size() ? OCI_LAST_PIECE : first ? OCI_FIRST_PIECE : OCI_NEXT_PIECE;
             if (cbfp(ctxp, bufp, static_cast<ub4>(n), piece) != 0)
                 break;
-            if (done >= want)
-                break;
         }
-        *amtp = static_cast<ub4>(done);
+        *amtp = static_cast<ub4>(units);
         return OCI_SUCCESS;
     });
 }
@@ -93,14 +103,10 @@ OCI_EXPORT sword OCILobWrite(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *l
             raise(Ora::IllegalLobParameter);
         if (piece != OCI_ONE_PIECE)
             raise(Ora::Unimplemented, {"piecewise LOB write"});
-        const size_t n = std::min<size_t>(*amtp ? *amtp : buflen, buflen);
-        const size_t start = offset - 1;
-        if (lob->value.size() < start)
-            lob->value.resize(start, lob->character ? ' ' : '\0');
-        if (lob->value.size() < start + n)
-            lob->value.resize(start + n);
-        std::memcpy(lob->value.data() + start, bufp, n);
-        *amtp = static_cast<ub4>(n);
+        const std::string_view given(static_cast<const char *>(bufp), buflen);
+        const std::string_view part = given.substr(0, unitEnd(*lob, given, 0, *amtp ? *amtp : SIZE_MAX));
+        place(*lob, offset, part);
+        *amtp = static_cast<ub4>(unitCount(*lob, part));
         changed(*svc, *lob);
         return OCI_SUCCESS;
     });
@@ -113,9 +119,9 @@ OCI_EXPORT sword OCILobTrim(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *lo
     OCI_LOB(lob, locp);
     return guarded(error, [&] {
         checkInternal(*lob);
-        if (newlen > lob->value.size())
+        if (newlen > unitCount(*lob, lob->value))
             raise(Ora::TrimTooLong);
-        lob->value.resize(newlen);
+        lob->value.resize(unitEnd(*lob, lob->value, 0, newlen));
         changed(*svc, *lob);
         return OCI_SUCCESS;
     });
@@ -130,9 +136,11 @@ OCI_EXPORT sword OCILobErase(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *l
         checkInternal(*lob);
         if (!amount || offset < 1)
             raise(Ora::IllegalLobParameter);
-        const size_t start = std::min<size_t>(offset - 1, lob->value.size());
-        const size_t n = std::min<size_t>(*amount, lob->value.size() - start);
-        std::memset(lob->value.data() + start, lob->character ? ' ' : 0, n);
+        std::string &value = lob->value;
+        const size_t start = unitEnd(*lob, value, 0, offset - 1);
+        const size_t end = unitEnd(*lob, value, start, *amount);
+        const size_t n = unitCount(*lob, std::string_view(value).substr(start, end - start));
+        value.replace(start, end - start, n, lob->character ? ' ' : '\0');
         *amount = static_cast<ub4>(n);
         changed(*svc, *lob);
         return OCI_SUCCESS;
@@ -166,12 +174,9 @@ OCI_EXPORT sword OCILobCopy(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *ds
         checkInternal(*src);
         if (dst_offset < 1 || src_offset < 1)
             raise(Ora::IllegalLobParameter);
-        const size_t from = std::min<size_t>(src_offset - 1, src->value.size());
-        const std::string part = src->value.substr(from, amount);
-        const size_t at = dst_offset - 1;
-        if (dst->value.size() < at + part.size())
-            dst->value.resize(at + part.size(), dst->character ? ' ' : '\0');
-        dst->value.replace(at, part.size(), part);
+        const size_t from = unitEnd(*src, src->value, 0, src_offset - 1);
+        const std::string part = src->value.substr(from, unitEnd(*src, src->value, from, amount) - from);
+        place(*dst, dst_offset, part);
         changed(*svc, *dst);
         return OCI_SUCCESS;
     });

@@ -1,5 +1,6 @@
 #include "oci/lob.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace oci {
@@ -22,7 +23,32 @@ std::string rowAddress(const PGresult *r, int row, int field)
     return {};
 }
 
+bool beginsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
 }  // namespace
+
+size_t unitEnd(const OCILobLocator &lob, std::string_view value, size_t from, size_t units, size_t room)
+{
+    from = std::min(from, value.size());
+    const size_t limit = from + std::min(room, value.size() - from);
+    if (!lob.character)
+        return from + std::min(units, limit - from);
+    size_t at = from;
+    for (; at < limit && units > 0; --units) {
+        size_t next = at + 1;
+        while (next < value.size() && !beginsCharacter(value[next]))
+            ++next;
+        if (next > limit)
+            break;
+        at = next;
+    }
+    return at;
+}
+
+size_t unitCount(const OCILobLocator &lob, std::string_view value)
+{
+    return lob.character ? size_t(std::count_if(value.begin(), value.end(), beginsCharacter)) : value.size();
+}
 
 void fillLocator(OCILobLocator *lob, const PGresult *r, int row, int field)
 {

@@ -141,16 +141,17 @@ TEST_F(LobRows, ARowRefreshedAfterAnUpdateTakesItsLobAndLongColumnsAgain)
             q->RefreshRecord();
 
         const bool changed = meanwhile || path.refreshRecord;
-        EXPECT_EQ(content(*q)->AsBytes(), changed ? "tuđi" : "stari");
+        EXPECT_EQ(content(*q)->AsString(), String(changed ? "tuđi" : "stari"));
         EXPECT_EQ(q->FieldByName("KRATKI")->AsString(), String(changed ? "kratki tuđi" : "kratki stari"));
         const String dugi = q->FieldByName("DUGI")->AsString();
         EXPECT_TRUE(dugi == (changed ? theirLong : String("dugi stari"))) << dugi.Length() << " characters";
         EXPECT_EQ(q->FieldByName("NAZIV")->AsString(), String("drugi"));
 
         q->Edit();
-        content(*q)->SetAsBytes("moj");
+        content(*q)->SetAsString("moj Đurić");
         q->Post();
-        EXPECT_EQ(datasettest::scalar("select sadrzaj from spis_dugi"), "moj");
+        // compared on the server, whose letters these are
+        EXPECT_EQ(datasettest::scalar("select naziv from spis_dugi where sadrzaj = 'moj Đurić'"), String("drugi"));
         dataaccessdb::database().Commit();  // the write through the locator, for the next path's rows
     }
 }
@@ -169,6 +170,43 @@ TEST_F(LobRows, RenewedLocatorsAreEmptyUntilTheRowIsRefreshed)
     EXPECT_TRUE(content(*q)->IsNull());
     q->RefreshRecord();
     EXPECT_EQ(content(*q)->AsBytes(), "stari");
+}
+
+// A row without a LOB reads as null however its locators were had: when opened, refreshed or
+// renewed; and it takes a value written to it.
+TEST_F(LobRows, ANullLobReadsAsNull)
+{
+    for (const LobColumn &column : lobColumns) {
+        SCOPED_TRACE(column.type);
+        const std::string table = column.table;
+        dataaccessdb::exec("delete from developer." + table);
+        dataaccessdb::exec("insert into developer." + table + " values (1, 'prvi', null)");
+        TOCIUpdateSQL upd;
+        upd.SetTableName(column.table);
+        auto q = datasettest::query({"select S.*, S.rowid", ("from " + table + " S").c_str()});
+        q->SetUpdateObject(&upd);
+        q->Open();
+        EXPECT_TRUE(content(*q)->IsNull()) << "opened";
+        q->RefreshRecord();
+        EXPECT_TRUE(content(*q)->IsNull()) << "refreshed";
+        q->ResetLOBLocators();
+        EXPECT_TRUE(content(*q)->IsNull()) << "renewed";
+        q->RefreshRecord();
+        EXPECT_TRUE(content(*q)->IsNull()) << "renewed and refreshed";
+        q->Edit();
+        q->FieldByName("NAZIV")->SetAsString("drugi");
+        q->Post();
+        EXPECT_TRUE(content(*q)->IsNull()) << "posted";
+        EXPECT_EQ(content(*q)->AsBytes(), "");
+
+        // a write gives the row its value
+        q->Edit();
+        content(*q)->SetAsBytes("novi");
+        q->Post();
+        EXPECT_FALSE(content(*q)->IsNull());
+        const std::string written = "select " + std::string(column.asText) + " from " + table;
+        EXPECT_EQ(datasettest::scalar(written.c_str()), "novi");
+    }
 }
 
 }  // namespace

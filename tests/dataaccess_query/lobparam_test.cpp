@@ -3,6 +3,7 @@
 
 #include "dataaccess/OciParams.h"
 #include "dataaccess/OciQuery.h"
+#include "platform/core/codepage.h"
 #include "platform/core/lists.h"
 #include "platform/core/stream.h"
 #include "platform/db/fields.h"
@@ -56,6 +57,13 @@ protected:
     {
         stream.WriteBuffer(bytes.data(), Int64(bytes.size()));
     }
+    // Whether row `id` meets the condition on the server.
+    bool holds(int id, const std::string &condition)
+    {
+        auto q = query("select id from da2_lobs where id = " + std::to_string(id) + " and " + condition);
+        q->Open();
+        return !q->IsEmpty();
+    }
     // The CLOB and BLOB of a row, read back whole.
     std::pair<std::string, std::string> row(int id)
     {
@@ -70,9 +78,11 @@ protected:
 
 TEST_F(LobParams, WrittenThroughAReferencedLocatorAndBoundIntoAnotherRow)
 {
+    // a CLOB's text is in code page 1250 here, its letters one byte each
     std::string text(70000, 'x');
+    const std::string letters = ToCp1250("čćžšđČĆŽŠĐ");
     for (size_t i = 0; i < text.size(); i += 7)
-        text[i] = char('a' + i % 26);
+        text[i] = i % 2 ? letters[i % letters.size()] : char('a' + i % 26);
     std::string bytes(50000, '\0');
     for (size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = char(i * 31 % 256);
@@ -105,6 +115,9 @@ TEST_F(LobParams, WrittenThroughAReferencedLocatorAndBoundIntoAnotherRow)
         // compared whole, reported by size
         EXPECT_TRUE(clob == text) << "row " << id << ": " << clob.size() << " characters";
         EXPECT_TRUE(blob == bytes) << "row " << id << ": " << blob.size() << " bytes";
+        EXPECT_TRUE(
+            holds(id, "length(c) = 70000 and substr(c, 1, 15) = '" + FromCp1250(text.substr(0, 15)).toUtf8() + "'"))
+            << "row " << id;
     }
 }
 
@@ -134,6 +147,54 @@ TEST_F(LobParams, LobFieldsEditedInADataSetReachTheirRowOnPost)
     EXPECT_TRUE(clob == text) << clob.size() << " characters";
     EXPECT_TRUE(blob == bytes) << blob.size() << " bytes";
     EXPECT_EQ(row(5).first, "nova");
+}
+
+// A CLOB is a memo: its letters read and write as the clerk typed them, and its stream counts
+// characters, so that a part read or written at a place takes whole letters.
+TEST_F(LobParams, AClobKeepsItsLettersInPlace)
+{
+    dataaccessdb::exec("update developer.da2_lobs set c = 'Đurić tuđi' where id = 1");
+    auto live = query("select t.*, t.rowid from da2_lobs t where id = 1");
+    live->Open();
+    TField *c = live->FieldByName("C");
+    EXPECT_EQ(c->DataType(), ftMemo);
+    EXPECT_EQ(c->AsString(), String("Đurić tuđi"));
+    live->Edit();
+    {
+        const auto stream = live->CreateBlobStream(c, bmReadWrite);
+        EXPECT_EQ(stream->Size(), 10);
+        std::string part(4, '\0');
+        stream->Seek(6, soFromBeginning);
+        EXPECT_EQ(stream->Read(part.data(), 4), 4);
+        EXPECT_EQ(FromCp1250(part), String("tuđi"));
+        stream->Seek(2, soFromBeginning);
+        write(*stream, ToCp1250("žš"));
+        stream->Seek(0, soFromEnd);
+        write(*stream, ToCp1250(" čć"));
+        EXPECT_EQ(stream->Size(), 13);
+    }
+    live->Post();
+    EXPECT_EQ(c->AsString(), String("Đužšć tuđi čć"));
+    EXPECT_TRUE(holds(1, "c = 'Đužšć tuđi čć'"));
+
+    live->Edit();
+    c->SetAsString("ČĆŽŠĐ");
+    live->Post();
+    EXPECT_TRUE(holds(1, "c = 'ČĆŽŠĐ'"));
+    EXPECT_EQ(c->AsString(), String("ČĆŽŠĐ"));
+
+    // a sign the code page lacks, of two, three or four bytes in UTF-8, still takes one place,
+    // also one it would write as two letters
+    dataaccessdb::exec("insert into developer.da2_lobs (id, c) values (2, 'Ж→𝄞 tuđi')");
+    auto other = query("select c from da2_lobs where id = 2");
+    other->Open();
+    const auto stream = other->CreateBlobStream(other->FieldByName("C"), bmRead);
+    EXPECT_EQ(stream->Size(), 8);
+    EXPECT_EQ(readAll(*stream).substr(3), ToCp1250(" tuđi"));
+    std::string part(4, '\0');
+    stream->Seek(4, soFromBeginning);
+    EXPECT_EQ(stream->Read(part.data(), 4), 4);
+    EXPECT_EQ(FromCp1250(part), String("tuđi"));
 }
 
 TEST_F(LobParams, ReferencesAndStreamsRefuseWhatTheyCannotHold)
@@ -170,8 +231,9 @@ TEST_F(LobParams, ReferencesAndStreamsRefuseWhatTheyCannotHold)
 // not yet bound has no locator to take it.
 TEST_F(LobParams, AssigningLobAndLongFieldsCopiesWholeValues)
 {
-    const std::string text(9000, 'z');
-    dataaccessdb::exec("update developer.da2_lobs set c = repeat('z', 9000), b = '\\x0001'::bytea where id = 1");
+    const String letters(9000, u'ž');
+    const std::string text = ToCp1250(letters);
+    dataaccessdb::exec("update developer.da2_lobs set c = repeat('ž', 9000), b = '\\x0001'::bytea where id = 1");
     // a locator is written through only where Oracle lets it be: from a row locked for writing
     auto source = query("select c, b from da2_lobs where id = 1 for update");
     source->Open();
@@ -203,7 +265,7 @@ TEST_F(LobParams, AssigningLobAndLongFieldsCopiesWholeValues)
     copy->ExecSQL();
     auto back = query("select t from da2_longcopy");
     back->Open();
-    EXPECT_EQ(back->FieldByName("T")->AsString().Length(), 9000);
+    EXPECT_TRUE(back->FieldByName("T")->AsString() == letters) << back->FieldByName("T")->AsString().Length();
 }
 
 // A stream copied into a LONG or LOB stream arrives whole, wherever either stood; a LOB stream
@@ -212,12 +274,14 @@ TEST_F(LobParams, AssigningLobAndLongFieldsCopiesWholeValues)
 TEST_F(LobParams, StreamsAreCopiedWhole)
 {
     TMemoryStream memory;
-    write(memory, std::string(5000, 'm'));  // left at its end
+    const String letters(5000, u'đ');
+    const std::string text = ToCp1250(letters);
+    write(memory, text);  // left at its end
     auto copy = query("insert into da2_lobs (id, c) values (6, :c)");
     TOciParam *c = copy->ParamByName("C");
     c->SetODataType(otLong);
     c->CreateStream(bmWrite)->Assign(&memory);
-    EXPECT_TRUE(c->GetAsLong() == String(5000, u'm')) << c->GetAsLong().Length() << " characters";
+    EXPECT_TRUE(c->GetAsLong() == letters) << c->GetAsLong().Length() << " characters";
 
     // from a row's stream into a new row's locator; into the CLOB of an edited row; from that
     // row's stream into another edited row, which takes the content into its own row
@@ -243,8 +307,9 @@ TEST_F(LobParams, StreamsAreCopiedWhole)
     }
     sixth->Post();
     dataaccessdb::database().Commit();
-    EXPECT_TRUE(row(1).first == std::string(5000, 'm'));
-    EXPECT_TRUE(row(6).first == std::string(5000, 'm'));
+    EXPECT_TRUE(row(1).first == text);
+    EXPECT_TRUE(row(6).first == text);
+    EXPECT_TRUE(holds(6, "c = repeat('đ', 5000)"));
 
     const auto from = live->CreateBlobStream(live->FieldByName("C"), bmRead);
     TStringList lines;

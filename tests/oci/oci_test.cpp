@@ -980,19 +980,42 @@ TEST_F(OciTest, LobLocatorsReadAndWriteTheRow)
         for (int i = 0; i < rows; ++i)
             ASSERT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS)
                 << db->error();
+        // a CLOB counts characters, which cross whole as UTF-8
         ub4 length = 0;
         ASSERT_EQ(lib().OCILobGetLength(db->svc, db->err, lob, &length), OCI_SUCCESS);
-        EXPECT_EQ(length, std::string("početak").size());
-        char text[64] = {};
-        amount = sizeof text;
-        lib().OCILobRead(db->svc, db->err, lob, &amount, 1, text, sizeof text, nullptr, nullptr, 0, SQLCS_IMPLICIT);
-        EXPECT_EQ(std::string(text, amount), "početak");
+        EXPECT_EQ(length, 7u);
+        const struct {
+            ub4 offset, amount, room;
+            const char *text;
+            ub4 characters;
+        } reads[] = {{1, 0, 64, "početak", 7},
+                     {3, 3, 64, "čet", 3},
+                     {4, 9, 64, "etak", 4},
+                     {1, 0, 4, "poč", 3},
+                     {1, 0, 3, "po", 2}};
+        for (const auto &r : reads) {
+            char text[64] = {};
+            amount = r.amount;
+            lib().OCILobRead(db->svc, db->err, lob, &amount, r.offset, text, r.room, nullptr, nullptr, 0,
+                             SQLCS_IMPLICIT);
+            EXPECT_STREQ(text, r.text) << "from " << r.offset << " into " << r.room << " bytes";
+            EXPECT_EQ(amount, r.characters) << r.text;
+        }
+        // in place of the third letter, and four characters of five past the end
+        amount = 1;
+        ASSERT_EQ(lib().OCILobWrite(db->svc, db->err, lob, &amount, 3, const_cast<char *>("ć"), 2, OCI_ONE_PIECE,
+                                    nullptr, nullptr, 0, SQLCS_IMPLICIT),
+                  OCI_SUCCESS)
+            << db->error();
         amount = 4;
         ASSERT_EQ(lib().OCILobWrite(db->svc, db->err, lob, &amount, length + 1, const_cast<char *>(" kraj"), 5,
                                     OCI_ONE_PIECE, nullptr, nullptr, 0, SQLCS_IMPLICIT),
                   OCI_SUCCESS)
             << db->error();
-        EXPECT_EQ(db->rows("select doc from oci_lob where id = " + std::to_string(rows)), (Rows{{"početak kra"}}));
+        EXPECT_EQ(amount, 4u);
+        EXPECT_EQ(db->rows("select doc from oci_lob where id = " + std::to_string(rows)), (Rows{{"poćetak kra"}}));
+        ASSERT_EQ(lib().OCILobTrim(db->svc, db->err, lob, 3), OCI_SUCCESS) << db->error();
+        EXPECT_EQ(db->rows("select doc from oci_lob where id = " + std::to_string(rows)), (Rows{{"poć"}}));
     }
 
     // a BLOB over bytea, trimmed through its locator
