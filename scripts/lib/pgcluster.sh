@@ -6,9 +6,11 @@ ZEPIK_ROOT=${ZEPIK_ROOT:-$(cd "${BASH_SOURCE[0]%/*}/../.." && pwd)}
 # PostgreSQL refuses to run as root: a root caller runs the server as this system user.
 PG_OS_USER=${PG_OS_USER:-postgres}
 
+# Run from /: the server's user may not enter the caller's folder (root's home is root's alone),
+# and its programs would say so in the middle of what they print.
 as_server_user() {
   if ((EUID == 0)); then
-    runuser -u "$PG_OS_USER" -- "$@"
+    (cd / && exec runuser -u "$PG_OS_USER" -- "$@")
   else
     "$@"
   fi

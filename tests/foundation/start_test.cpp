@@ -283,6 +283,27 @@ export ZEPIK_DB_PORT=$(pick_free_port)
                     {home}));
 }
 
+// Run as root from a folder the server's user may not enter (root's home), a cluster is made,
+// started and stopped without a word of that folder in what the start prints: its callers read
+// the port from it.
+TEST(Start, AsRootFromAFolderTheServersUserCannotEnter)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the server runs as another user only when root starts it";
+    const std::string folder = clusterFolder("closed"), closed = folder + "/closed";
+    fs::create_directory(closed);
+    fs::permissions(closed, fs::perms::owner_all, fs::perm_options::replace);
+    std::string said;
+    EXPECT_TRUE(
+        run(std::string("cd \"$4\" && ") + Cluster +
+                "cluster_init \"$DATA\" \"$SOCK\" \"$PW\" --no-sync >/dev/null && PORT=$(pick_free_port) && "
+                "cluster_start \"$DATA\" \"$SOCK\" \"$PORT\" \"$1/log\" && su_psql -d postgres -tAc 'select 1'; "
+                "status=$?; cluster_stop \"$DATA\" immediate; exit $status",
+            {folder, "", randomPassword(), closed}, &said))
+        << said;
+    EXPECT_EQ(said, "1\n");
+}
+
 // Run as root, scripts/db finds the cluster's folder of an earlier version, which the server's
 // user owned, and in it a link that user put in place of a folder or file root acts on, to a
 // folder or file of root's. The start says so and stops; nothing of root's changes.
