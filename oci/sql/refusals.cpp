@@ -55,16 +55,15 @@ std::string unplaced(const Nodes &level)
 
 }  // namespace
 
-bool refuseUnplaced(const Nodes &stmt, Translation &t)
+void refuseUnplaced(const Nodes &stmt, Translation &t)
 {
     const size_t first = nextSig(stmt, 0);
     std::string what =
         first < stmt.size() && startsClause(stmt, first, "ALTER", "SESSION") ? "ALTER SESSION" : unplaced(stmt);
     if (what.empty())
-        return false;
+        return;
     t.refusal = oci::Ora::Unimplemented;
     t.refused = std::move(what);
-    return true;
 }
 
 }  // namespace ocisql
