@@ -149,9 +149,10 @@ bool rewriteInList(Nodes &level, size_t list)
     bool fraction = false;
     for (const auto &p : pieces) {
         const Nodes t = trimmed(p);
-        if (!isFractionNumber(t, 0, t.size()) && !isNumberLiteral(t) && !(t.size() == 1 && t[0].is(TokenKind::Bind)))
+        const bool pieceFraction = isFractionNumber(t, 0, t.size());
+        if (!pieceFraction && !isNumberLiteral(t) && !(t.size() == 1 && t[0].is(TokenKind::Bind)))
             return false;
-        fraction = fraction || isFractionNumber(t, 0, t.size());
+        fraction = fraction || pieceFraction;
     }
     const size_t negation = prevSig(level, in);
     const bool negated = negation < level.size() && level[negation].isWord("NOT");

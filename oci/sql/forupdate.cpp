@@ -10,16 +10,16 @@
 
 namespace ocisql {
 
-bool lockTablesOfColumns(Nodes &stmt, Translation &t)
+void lockTablesOfColumns(Nodes &stmt, Translation &t)
 {
     const auto blocks = selectBlocks(stmt);
     if (blocks.size() != 1 || blocks[0].from == SelectBlock::none)
-        return true;
+        return;
     const SelectBlock &b = blocks[0];
     const size_t forAt = forUpdateFrom(stmt, b.fromEnd, b.end);
     const size_t of = forAt < b.end ? nextSig(stmt, nextSig(stmt, forAt + 1) + 1) : stmt.size();
     if (of >= stmt.size() || !stmt[of].isWord("OF"))
-        return true;
+        return;
     size_t listEnd = of + 1;
     while (listEnd < stmt.size() && !stmt[listEnd].isWord("NOWAIT") && !stmt[listEnd].isWord("WAIT") &&
            !stmt[listEnd].isWord("SKIP"))
@@ -31,11 +31,11 @@ bool lockTablesOfColumns(Nodes &stmt, Translation &t)
         const Nodes column = trimmed(piece);
         const size_t end = columnRefEnd(column, 0);
         if (column.empty() || end != column.size())
-            return true;  // not a column: the server says what it is
+            return;  // not a column: the server says what it is
         if (end < 3 && !only) {
             t.refusal = oci::Ora::Unimplemented;
             t.refused = "FOR UPDATE OF a column not qualified by its table, over several tables";
-            return false;
+            return;
         }
         const std::string table = end >= 3 ? column[end - 3].tok.text : only->name.tok.text;
         if (std::find(tables.begin(), tables.end(), table) == tables.end())
@@ -45,7 +45,6 @@ bool lockTablesOfColumns(Nodes &stmt, Translation &t)
     for (const auto &table : tables)
         list += (list.size() > 1 ? ", " : "") + table;
     replaceRange(stmt, of + 1, listEnd, snippet(list + (listEnd < stmt.size() ? " " : "")));
-    return true;
 }
 
 }  // namespace ocisql

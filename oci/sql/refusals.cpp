@@ -2,6 +2,7 @@
 // Left to the server, such a statement would fail as a column or a table that does not exist, or
 // as a syntax error in SQL that Oracle takes.
 
+#include "oci/sql/query.h"
 #include "oci/sql/rules.h"
 
 #include <string_view>
@@ -18,12 +19,6 @@ constexpr std::string_view missingFunctions[] = {
 
 constexpr std::string_view misplacedRownum =
     "ROWNUM other than in a select list, an ORDER BY or a query's WHERE ROWNUM <= n";
-
-bool after(const Nodes &level, size_t i, std::string_view word)
-{
-    const size_t next = nextSig(level, i + 1);
-    return next < level.size() && level[next].isWord(word);
-}
 
 // What of one level (and the levels within it) the translator could not place; empty when
 // nothing.
@@ -48,7 +43,7 @@ std::string unplaced(const Nodes &level)
             if (n.isWord("TRANSLATE") && findWord(level[next].kids, "USING") < level[next].kids.size())
                 return "TRANSLATE ... USING";
         }
-        if ((n.isWord("CONNECT") && after(level, i, "BY")) || (n.isWord("START") && after(level, i, "WITH")))
+        if (startsClause(level, i, "CONNECT", "BY") || startsClause(level, i, "START", "WITH"))
             return "CONNECT BY";
         // what rownum.cpp left: not the name a numbered select item keeps
         if (n.isWord("ROWNUM") && !qualified && !(prev < level.size() && level[prev].isWord("AS")) &&
@@ -60,17 +55,15 @@ std::string unplaced(const Nodes &level)
 
 }  // namespace
 
-bool refuseUnplaced(const Nodes &stmt, Translation &t)
+void refuseUnplaced(const Nodes &stmt, Translation &t)
 {
     const size_t first = nextSig(stmt, 0);
-    std::string what = first < stmt.size() && stmt[first].isWord("ALTER") && after(stmt, first, "SESSION")
-                           ? "ALTER SESSION"
-                           : unplaced(stmt);
+    std::string what =
+        first < stmt.size() && startsClause(stmt, first, "ALTER", "SESSION") ? "ALTER SESSION" : unplaced(stmt);
     if (what.empty())
-        return false;
+        return;
     t.refusal = oci::Ora::Unimplemented;
     t.refused = std::move(what);
-    return true;
 }
 
 }  // namespace ocisql

@@ -57,8 +57,8 @@ void aliasSubqueries(Nodes &level);  // (select ...) -> (select ...) ora_sub1
 void addLockedRowAddresses(Nodes &stmt);
 
 // forupdate.cpp (whole statement): select a.c from t a for update of a.c -> ... for update of a;
-// false when it refuses the statement
-bool lockTablesOfColumns(Nodes &stmt, Translation &t);
+// sets t.refusal when it cannot tell a column's table
+void lockTablesOfColumns(Nodes &stmt, Translation &t);
 
 // rownum.cpp
 void rewriteRownum(Nodes &level);  // select rownum, x from t -> select row_number() over () AS rownum, x from t
@@ -66,8 +66,8 @@ void rewriteRownum(Nodes &level);  // select rownum, x from t -> select row_numb
 void limitRownum(Nodes &level);
 
 // refusals.cpp (whole statement, rewritten): refuses what the translator could not place
-// (CONNECT BY, SOUNDEX, ROWNUM > 1, ALTER SESSION); false when there is none
-bool refuseUnplaced(const Nodes &stmt, Translation &t);
+// (CONNECT BY, SOUNDEX, ROWNUM > 1, ALTER SESSION) in t.refusal
+void refuseUnplaced(const Nodes &stmt, Translation &t);
 
 // orderby.cpp
 void dropOrderOfAggregates(Nodes &level);  // select count(*) from t order by a -> select count(*) from t

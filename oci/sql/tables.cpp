@@ -218,15 +218,14 @@ std::vector<std::string> modifiedColumn(Nodes piece)
     const size_t name = nextSig(piece, 0);
     if (name >= piece.size() || !isName(piece[name]) || piece[name].isWord("CONSTRAINT"))
         return {};
-    auto word = [&](size_t i, std::string_view kw) { return i < piece.size() && piece[i].isWord(kw); };
     // [NOT] NULL at the end, not the NULL of "DEFAULT NULL"
     size_t end = piece.size();
     std::string nullability;
     const size_t last = prevSig(piece, end);
-    if (word(last, "NULL") && !word(prevSig(piece, last), "DEFAULT")) {
-        const bool notNull = word(prevSig(piece, last), "NOT");
+    if (at(piece, last, "NULL") && !at(piece, prevSig(piece, last), "DEFAULT")) {
+        const bool notNull = at(piece, prevSig(piece, last), "NOT");
         end = notNull ? prevSig(piece, last) : last;
-        if (const size_t constraint = prevSig(piece, prevSig(piece, end)); word(constraint, "CONSTRAINT"))
+        if (const size_t constraint = prevSig(piece, prevSig(piece, end)); at(piece, constraint, "CONSTRAINT"))
             end = constraint;
         nullability = notNull ? " SET NOT NULL" : " DROP NOT NULL";
     }

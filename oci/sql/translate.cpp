@@ -204,7 +204,10 @@ Translation translate(std::string_view oracleSql)
             rewriteReturningInto(*tree, t);
             unqualifySetTargets(*tree);
             forEachLevel(*tree, rewriteLevel);
-            if (refuseUnplaced(*tree, t) || (t.kind == StatementKind::Select && !lockTablesOfColumns(*tree, t)))
+            refuseUnplaced(*tree, t);
+            if (!t.refusal && t.kind == StatementKind::Select)
+                lockTablesOfColumns(*tree, t);
+            if (t.refusal)
                 return t;
             if (t.kind == StatementKind::Select)
                 addLockedRowAddresses(*tree);
