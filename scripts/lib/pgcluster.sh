@@ -39,6 +39,19 @@ pick_free_port() {
   return 1
 }
 
+# random_password: a password for a cluster's superuser, drawn from the kernel's random source.
+random_password() {
+  head -c 18 /dev/urandom | base64 | tr -d '/+='
+}
+
+# kept_password FILE: the password kept in FILE (the user's alone), drawn when FILE has none yet.
+kept_password() {
+  if [ ! -s "$1" ]; then
+    (umask 077; random_password >"$1") || return 1
+  fi
+  echo "$(<"$1")"
+}
+
 # Run as root, the folder that holds a cluster is root's alone, and in it root acts only on names
 # it checked: the server's user, which every superuser of the cluster runs programs as (COPY ... TO
 # PROGRAM), may write its own folders and files, and a link it put in the place of one would
