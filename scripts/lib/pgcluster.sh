@@ -376,7 +376,7 @@ demo_bootstrap() {
     data)
       echo "db: loading the demo data"
       with_data_login "$1" --demo demo_load "$2" ;;
-    ras) with_data_login "$1" write_demo_ras "$2" ;;
+    ras) demo_ras_file "$1" "$2" ;;
   esac
 }
 
