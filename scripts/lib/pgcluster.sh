@@ -205,7 +205,7 @@ library_loads() {
 library_checks() {
   echo "begin;"
   grep -ho "'zepik_oci', '[A-Za-z0-9_]*'" "$ZEPIK_ROOT"/db/*.sql | sort -u | while read -r _ symbol; do
-    echo "create function pg_temp.check_$(tr -d "'" <<<"$symbol")() returns void language c as :'library', $symbol;"
+    echo "create function pg_temp.check_${symbol//\'/}() returns void language c as :'library', $symbol;"
   done
   echo "rollback;"
 }
