@@ -39,6 +39,19 @@ pick_free_port() {
   return 1
 }
 
+# random_password: a password for a cluster's superuser, drawn from the kernel's random source.
+random_password() {
+  head -c 18 /dev/urandom | base64 | tr -d '/+='
+}
+
+# kept_password FILE: the password kept in FILE (the user's alone), drawn when FILE has none yet.
+kept_password() {
+  if [ ! -s "$1" ]; then
+    (umask 077; random_password >"$1") || return 1
+  fi
+  echo "$(<"$1")"
+}
+
 # Run as root, the folder that holds a cluster is root's alone, and in it root acts only on names
 # it checked: the server's user, which every superuser of the cluster runs programs as (COPY ... TO
 # PROGRAM), may write its own folders and files, and a link it put in the place of one would
@@ -192,7 +205,7 @@ library_loads() {
 library_checks() {
   echo "begin;"
   grep -ho "'zepik_oci', '[A-Za-z0-9_]*'" "$ZEPIK_ROOT"/db/*.sql | sort -u | while read -r _ symbol; do
-    echo "create function pg_temp.check_$(tr -d "'" <<<"$symbol")() returns void language c as :'library', $symbol;"
+    echo "create function pg_temp.check_${symbol//\'/}() returns void language c as :'library', $symbol;"
   done
   echo "rollback;"
 }
@@ -363,7 +376,7 @@ demo_bootstrap() {
     data)
       echo "db: loading the demo data"
       with_data_login "$1" --demo demo_load "$2" ;;
-    ras) with_data_login "$1" write_demo_ras "$2" ;;
+    ras) demo_ras_file "$1" "$2" ;;
   esac
 }
 
