@@ -443,14 +443,7 @@ bool TOCIDataSet::otherStateRow(TOCIRowPos &row)
     switch (State()) {
     case dsFilter: row = FFilterRow; return true;
     case dsNewValue:
-    case dsOldValue: {
-        TRecordBuffer buffer = IsEmpty() ? nullptr : ActiveBuffer();
-        if (!buffer)
-            return false;
-        const TOCIRowPos current = IsApplyingUpdates() ? FCursor->Position() : shownRow(buffer);
-        row = State() == dsNewValue ? FCursor->NewValuesRow(&current) : FCursor->OldValuesRow(&current);
-        return row.Block >= 0;
-    }
+    case dsOldValue: return valuesRow(State() == dsNewValue, row);
     default: {
         TRecordBuffer buffer = stateBuffer();
         if (!buffer)
@@ -459,6 +452,16 @@ bool TOCIDataSet::otherStateRow(TOCIRowPos &row)
         return row.Block >= 0;
     }
     }
+}
+
+bool TOCIDataSet::valuesRow(bool newValues, TOCIRowPos &row)
+{
+    TRecordBuffer buffer = IsEmpty() ? nullptr : ActiveBuffer();
+    if (!buffer)
+        return false;
+    const TOCIRowPos current = IsApplyingUpdates() ? FCursor->Position() : shownRow(buffer);
+    row = newValues ? FCursor->NewValuesRow(&current) : FCursor->OldValuesRow(&current);
+    return row.Block >= 0;
 }
 
 bool TOCIDataSet::GetFieldData(TField *field, void *buffer)
@@ -616,16 +619,7 @@ void TOCIDataSet::ResetLOBLocators()
 {
     CheckActive();
     TOCIRowPos row;
-    const TDataSetState saved = SetTempState(dsOldValue);
-    bool found = false;
-    try {
-        found = otherStateRow(row);
-    } catch (...) {
-        RestoreState(saved);
-        throw;
-    }
-    RestoreState(saved);
-    if (!found)
+    if (!valuesRow(false, row))
         return;
     FCursor->ResetLobs(&row);
     // A record being edited holds its row's locators since Edit, and a refresh fills them there.

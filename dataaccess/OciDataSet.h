@@ -244,6 +244,8 @@ private:
         return row.Block >= 0;
     }
     bool otherStateRow(TOCIRowPos &row);
+    // The row of the active record's new (or old) values, as dsNewValue (dsOldValue) reads.
+    bool valuesRow(bool newValues, TOCIRowPos &row);
     // GetFieldData of a calculated or lookup field, and of a string, raw or LOB column.
     bool calcFieldData(TField *field, void *buffer);
     bool columnData(TField *field, const TOCIRowPos &row, void *buffer);

@@ -9,13 +9,13 @@
 
 namespace {
 
-// The arguments of the list the describe has open (a function's result first), with a record's
-// fields and a table's element, each from the list of its own.
-std::vector<TOCIProcArgument> describedArguments(TOCIDescribe &describe, const TOCITypeSwitches &switches)
+// The arguments of the described object's or argument's list, from position `first` (a
+// function's result is 0, the arguments are numbered from 1), with a record's fields and a
+// table's element, each from the list of its own.
+std::vector<TOCIProcArgument> describedArguments(TOCIDescribe &describe, const TOCITypeSwitches &switches,
+                                                 int first = 1)
 {
     std::vector<TOCIProcArgument> arguments;
-    // arguments are numbered from 1, a function's result is 0
-    const int first = describe.GetUB1Attr(OCI_ATTR_PTYPE) == OCI_PTYPE_FUNC ? 0 : 1;
     const int count = describe.OpenParamList(OCI_ATTR_LIST_ARGUMENTS);
     for (int i = first; i < first + count; ++i) {
         std::unique_ptr<TOCISelectItem> item(describe.GetParamItem(i));
@@ -203,7 +203,8 @@ void TOCIStoredProc::generateBlock()
     }
     // A function's return value comes first, as argument 0.
     const bool function = describe.GetUB1Attr(OCI_ATTR_PTYPE) == OCI_PTYPE_FUNC;
-    const std::vector<TOCIProcArgument> arguments = describedArguments(describe, DataFormat().Switches());
+    const std::vector<TOCIProcArgument> arguments =
+        describedArguments(describe, DataFormat().Switches(), function ? 0 : 1);
     TOCIProcBlock block(Params(), DataFormat(), this);
     String result, list;
     for (size_t i = 0; i < arguments.size(); ++i) {

@@ -3,6 +3,13 @@
 #include "dataaccess/OciDataMessages.h"
 #include "dataaccess/OciErrors.h"
 
+namespace {
+
+bool passesIn(TOCIVarType mode) { return mode == odIn || mode == odInOut; }
+bool passesOut(TOCIVarType mode) { return mode == odOut || mode == odInOut; }
+
+}  // namespace
+
 String TOCIProcBlock::Argument(const TOCIProcArgument &argument) { return item(argument, String(), String(), false); }
 
 String TOCIProcBlock::local(const String &type)
@@ -15,8 +22,6 @@ String TOCIProcBlock::local(const String &type)
 String TOCIProcBlock::item(const TOCIProcArgument &argument, const String &prefix, const String &record, bool element)
 {
     const String bind = ":" + prefix + argument.Name;
-    const bool in = argument.Mode == odIn || argument.Mode == odInOut;
-    const bool out = argument.Mode == odOut || argument.Mode == odInOut;
     switch (argument.OCIType) {
     case SQLT_TAB: {
         // the table's elements stand in its place, as one array parameter
@@ -30,9 +35,9 @@ String TOCIProcBlock::item(const TOCIProcArgument &argument, const String &prefi
             RaiseDBError(SNOE135, FOwner);
         // inside a record the record's own field is converted
         const String variable = record.IsEmpty() ? local("boolean") : record + "." + argument.Name;
-        if (in)
+        if (passesIn(argument.Mode))
             FBefore.push_back(FFormat.BoolInCode(variable, bind));
-        if (out)
+        if (passesOut(argument.Mode))
             FAfter.push_back(FFormat.BoolOutCode(bind, variable));
         FParams.CreateParam(FFormat.OBoolType(), FFormat.OBoolSize(), argument.Mode, bind);
         return variable;
@@ -50,9 +55,9 @@ String TOCIProcBlock::item(const TOCIProcArgument &argument, const String &prefi
             if (field.OCIType == SQLT_BOL || field.OCIType == SQLT_REC)
                 continue;  // converted or filled field by field above
             const String target = variable + "." + field.Name;
-            if (field.Mode == odIn || field.Mode == odInOut)
+            if (passesIn(field.Mode))
                 FBefore.push_back(target + " := " + value + ";");
-            if (field.Mode == odOut || field.Mode == odInOut)
+            if (passesOut(field.Mode))
                 FAfter.push_back(value + " := " + target + ";");
         }
         return variable;

@@ -18,19 +18,18 @@ inline String FromOCIText(const char *bytes, size_t length) { return String(std:
 // browse keeps in memory.
 inline constexpr int OCICharBytes = 2;
 
+// Whether the UTF-8 byte begins a character (rather than continuing one).
+inline bool OCITextBegins(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
 // The characters of UTF-8 text: the bytes that begin one.
-inline int OCITextLength(std::string_view utf8)
-{
-    const auto begins = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
-    return int(std::count_if(utf8.begin(), utf8.end(), begins));
-}
+inline int OCITextLength(std::string_view utf8) { return int(std::count_if(utf8.begin(), utf8.end(), OCITextBegins)); }
 
 // The bytes of the first `characters` characters of UTF-8 text.
 inline size_t OCITextPrefix(std::string_view utf8, size_t characters)
 {
     size_t at = 0;
     for (size_t begun = 0; at < utf8.size(); ++at)
-        if ((static_cast<unsigned char>(utf8[at]) & 0xC0) != 0x80 && begun++ == characters)
+        if (OCITextBegins(utf8[at]) && begun++ == characters)
             break;
     return at;
 }

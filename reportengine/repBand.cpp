@@ -414,8 +414,7 @@ void TRepBand::DefineProperties(TFiler *Filer)
     DefineMeasure(Filer, "mmHeight", mmHeight_, ancestor ? &ancestor->mmHeight_ : nullptr);
     DefineMeasure(Filer, "mmPrintPosition", mmPrintPosition_, ancestor ? &ancestor->mmPrintPosition_ : nullptr);
     // What older layouts stored: the handler ConvertFromVersion binds, and values now dropped.
-    Filer->DefineProperty(
-        "OnPrint", [this](TReader &Reader) { LegacyOnPrint = Reader.ReadIdent(); }, nullptr, false);
+    ReadLegacyProperty(Filer, "OnPrint", LegacyOnPrint, lvIdent);
     IgnoreLegacyProperty(Filer, "OnSaveLineEnd", lvIdent);
     IgnoreLegacyProperty(Filer, "OnSaveLineStart", lvIdent);
     IgnoreLegacyProperty(Filer, "Left", lvNumber);

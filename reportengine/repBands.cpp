@@ -265,8 +265,7 @@ void TRepDetailBand::ConvertFromVersion(int Version)
 void TRepDetailBand::DefineProperties(TFiler *Filer)
 {
     TRepBasicBand::DefineProperties(Filer);
-    Filer->DefineProperty(
-        "DataSource", [this](TReader &Reader) { LegacyDataSource = Reader.ReadIdent(); }, nullptr, false);
+    ReadLegacyProperty(Filer, "DataSource", LegacyDataSource, lvIdent);
     IgnoreLegacyProperty(Filer, "NoRecordsAction", lvIdent);
     IgnoreLegacyProperty(Filer, "SkipWhenNoRecords", lvBoolean);
 }

@@ -8,6 +8,7 @@
 #include "reportengine/repBands.h"
 #include "reportengine/repCustomReport.h"
 #include "reportengine/repDrwCmd.h"
+#include "reportengine/repLegacy.h"
 #include "reportengine/repMeasure.h"
 #include "reportengine/repPrinter.h"
 #include "reportengine/repRecordWalk.h"
@@ -254,8 +255,7 @@ void TRepCustomText::ConvertFromVersion(int Version)
 void TRepCustomText::DefineProperties(TFiler *Filer)
 {
     TRepCustomComponent::DefineProperties(Filer);
-    Filer->DefineProperty(
-        "OnSave", [this](TReader &Reader) { OnSaveIdent = Reader.ReadIdent(); }, nullptr, false);
+    ReadLegacyProperty(Filer, "OnSave", OnSaveIdent, lvIdent);
 }
 
 String TRepCustomText::GetText()

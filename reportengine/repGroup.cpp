@@ -453,8 +453,7 @@ void TRepGroup::DefineProperties(TFiler *Filer)
     DefineMeasure(Filer, "mmNewPageThreshold", mmNewPageThreshold_,
                   ancestor ? &ancestor->mmNewPageThreshold_ : nullptr);
     // What older layouts stored, converted by ConvertFromVersion or dropped; never written.
-    Filer->DefineProperty(
-        "FieldName", [this](TReader &Reader) { LegacyFieldName = Reader.ReadString(); }, nullptr, false);
+    ReadLegacyProperty(Filer, "FieldName", LegacyFieldName, lvString);
     Filer->DefineProperty(
         "ReprintOnSubsequent", [this](TReader &Reader) { LegacyReprintOnSubsequent = Reader.ReadBoolean(); }, nullptr,
         false);

@@ -105,7 +105,16 @@ void IgnoreLegacyProperty(TFiler *Filer, const String &Name, TRepLegacyValue Kin
         case lvBoolean: Reader.ReadBoolean(); return;
         case lvIdent: Reader.ReadIdent(); return;
         case lvNumber: ReadNumberValue(Reader); return;
+        case lvString: Reader.ReadString(); return;
         }
+    };
+    Filer->DefineProperty(Name, read, nullptr, false);
+}
+
+void ReadLegacyProperty(TFiler *Filer, const String &Name, String &Into, TRepLegacyValue Kind)
+{
+    const auto read = [&Into, Kind](TReader &Reader) {
+        Into = Kind == lvIdent ? Reader.ReadIdent() : Reader.ReadString();
     };
     Filer->DefineProperty(Name, read, nullptr, false);
 }

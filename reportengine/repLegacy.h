@@ -23,5 +23,8 @@ void LocalizeDecimalPoints(TStrings *Lines);
 // A property an older layout stored that nothing uses any more: read, so that the layout loads,
 // and forgotten; never written. A number may be whole or, as old text layouts have it after
 // FixLegacyLayoutText, floating-point.
-enum TRepLegacyValue { lvBoolean, lvIdent, lvNumber };
+enum TRepLegacyValue { lvBoolean, lvIdent, lvNumber, lvString };
 void IgnoreLegacyProperty(TFiler *Filer, const String &Name, TRepLegacyValue Kind);
+// A name (lvIdent) or a text (lvString) an older layout stored, read into Into for a later
+// conversion; never written.
+void ReadLegacyProperty(TFiler *Filer, const String &Name, String &Into, TRepLegacyValue Kind);

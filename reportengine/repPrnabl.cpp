@@ -482,11 +482,9 @@ void TRepPrintable::DefineProperties(TFiler *Filer)
     DefineMeasure(Filer, "mmTop", mmTop_, ancestor ? &ancestor->mmTop_ : nullptr);
     DefineMeasure(Filer, "mmWidth", mmWidth_, ancestor ? &ancestor->mmWidth_ : nullptr);
     // Read from old layouts, never written.
-    Filer->DefineProperty(
-        "DataSource", [this](TReader &Reader) { LegacyDataSource = Reader.ReadIdent(); }, nullptr, false);
+    ReadLegacyProperty(Filer, "DataSource", LegacyDataSource, lvIdent);
     IgnoreLegacyProperty(Filer, "OnFormatText", lvIdent);
     IgnoreLegacyProperty(Filer, "Region", lvIdent);
-    Filer->DefineProperty(
-        "ReportField", [this](TReader &Reader) { LegacyReportField = Reader.ReadString(); }, nullptr, false);
+    ReadLegacyProperty(Filer, "ReportField", LegacyReportField, lvString);
     IgnoreLegacyProperty(Filer, "ParentDataSource", lvBoolean);
 }

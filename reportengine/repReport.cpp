@@ -184,8 +184,7 @@ void TRepReport::DefineProperties(TFiler *Filer)
     IgnoreLegacyProperty(Filer, "PreviewPages", lvNumber);
     IgnoreLegacyProperty(Filer, "SuppressFormFeed", lvBoolean);
     IgnoreLegacyProperty(Filer, "Viewer", lvIdent);
-    Filer->DefineProperty(
-        "DataSource", [this](TReader &Reader) { LegacyDataSource = Reader.ReadIdent(); }, nullptr, false);
+    ReadLegacyProperty(Filer, "DataSource", LegacyDataSource, lvIdent);
     const auto readOrientation = [this](TReader &Reader) {
         LegacyOrientation = SameText(Reader.ReadIdent(), "poLandscape") ? poLandscape : poPortrait;
     };
