@@ -101,6 +101,24 @@ root_may_use() {
   done
 }
 
+# Run as root, a cluster the caller keeps lives in a folder of root's under /var/lib/zepik, which
+# the server's user may pass through, where the caller's own folders may be closed to it (root's
+# home is root's alone). root_cluster_folder KEY: that folder, one for each KEY (the folder the
+# caller keeps the cluster for).
+root_cluster_folder() {
+  local id
+  id=$(printf '%s' "$1" | sha1sum)
+  echo "/var/lib/zepik/${id:0:16}"
+}
+
+# root_folder_make FOLDER: as root, FOLDER (in a folder of root's, checked) made when missing,
+# root's alone but for passing through (711).
+root_folder_make() {
+  root_may_use root-folder "$1" || return 1
+  mkdir -p "$1"
+  chmod 711 "$1"
+}
+
 # server_folder_make PATH: the folder PATH (in a folder of root's, checked) made when missing and
 # given to the server's user.
 server_folder_make() {
