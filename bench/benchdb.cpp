@@ -69,7 +69,7 @@ std::string userConninfo()
 std::string narrowTable(int rows)
 {
     static std::set<int> made;
-    const std::string table = "bench_narrow_" + std::to_string(rows);
+    const std::string table = "public.bench_narrow_" + std::to_string(rows);
     if (made.insert(rows).second) {
         testkit::execSql(database(), "drop table if exists " + table);
         testkit::execSql(database(),
@@ -85,7 +85,7 @@ std::string narrowTable(int rows)
 std::string readTable(int rows)
 {
     static std::set<int> made;
-    const std::string table = "bench_read_" + std::to_string(rows);
+    const std::string table = "public.bench_read_" + std::to_string(rows);
     if (made.insert(rows).second) {
         ensureUser();
         // Most names carry letters outside ASCII, as the fund's do; every twentieth amount is

@@ -23,6 +23,10 @@ void ensureUser();
 // libpq connection string of that login to the benchmarks' database.
 std::string userConninfo();
 
+// The benchmarks' own tables live in schema public, on every session's search path after the
+// catalogs: a table made without a schema would land in the catalogs' (the database's path
+// begins with pg_catalog).
+
 // Makes sure table bench_narrow(id, name, amount) holds exactly `rows` rows; returns its name.
 std::string narrowTable(int rows);
 

@@ -29,7 +29,7 @@
 namespace {
 
 constexpr int Rows = 1'000'000, Lookups = 1000;
-const char *const Table = "bench_division";
+const char *const Table = "public.bench_division";  // where the statements below find it
 
 void makeTable()
 {

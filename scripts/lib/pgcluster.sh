@@ -101,6 +101,24 @@ root_may_use() {
   done
 }
 
+# Run as root, a cluster the caller keeps lives in a folder of root's under /var/lib/zepik, which
+# the server's user may pass through, where the caller's own folders may be closed to it (root's
+# home is root's alone). root_cluster_folder KEY: that folder, one for each KEY (the folder the
+# caller keeps the cluster for).
+root_cluster_folder() {
+  local id
+  id=$(printf '%s' "$1" | sha1sum)
+  echo "/var/lib/zepik/${id:0:16}"
+}
+
+# root_folder_make FOLDER: as root, FOLDER (in a folder of root's, checked) made when missing,
+# root's alone but for passing through (711).
+root_folder_make() {
+  root_may_use root-folder "$1" || return 1
+  mkdir -p "$1"
+  chmod 711 "$1"
+}
+
 # server_folder_make PATH: the folder PATH (in a folder of root's, checked) made when missing and
 # given to the server's user.
 server_folder_make() {
@@ -157,21 +175,35 @@ library_built() {
 # install_server_library DATADIR: the build's library in place of the running server's copy, once
 # the server has shown it can load it and finds in it every function the scripts of db/ bind. It is
 # replaced rather than overwritten, so that the server's sessions keep the copy they loaded. Root's
-# server runs as PG_OS_USER and only reads it.
+# server runs as PG_OS_USER and only reads it. A copy the server cannot read is replaced too, so
+# that every start leaves one the server's new sessions load.
 install_server_library() {
-  local dir new said
+  local dir new said status=0
   dir=$(library_folder "$1")
   new=$dir/zepik_oci.so.new
-  library_built && root_may_use root-folder "$dir" || return 1
-  cmp -s "$SERVER_LIBRARY" "$dir/zepik_oci.so" && return 0
+  library_built && root_may_use root-folder "$dir" server-folder "$1.check" || return 1
+  # what a start killed in the middle of the check left
+  if [ -e "$1.check" ] || [ -e "$new" ]; then rm -rf "$1.check" "$new"; fi
+  cmp -s "$SERVER_LIBRARY" "$dir/zepik_oci.so" && as_server_user test -r "$dir/zepik_oci.so" && return 0
   local modes=(700 600)
   ((EUID == 0)) && modes=(755 644)
   mkdir -p "$dir"
   chmod "${modes[0]}" "$dir"
   install -m "${modes[1]}" "$SERVER_LIBRARY" "$new"
-  if ! said=$(library_loads "$1" "$new") || ! said=$(library_checks | su_psql -d postgres -v library="$new" 2>&1); then
+  # psql ends with 3 where a statement failed, here one that binds a function of the library (as
+  # when the library does not load at all); with another status it could not ask the server
+  if said=$(library_loads "$1" "$new"); then
+    said=$(library_checks | su_psql -d postgres -v library="$new" 2>&1) || status=$?
+  else
+    status=3
+  fi
+  if ((status != 0)); then
     rm -f "$new"
-    echo "db: the server cannot use the library $SERVER_LIBRARY, and keeps the copy it has: ${said#*ERROR:  }" >&2
+    if ((status == 3)); then
+      echo "db: the server cannot use the library $SERVER_LIBRARY, and keeps the copy it has: ${said#*ERROR:  }" >&2
+    else
+      echo "db: the server could not be asked to check the library $SERVER_LIBRARY: $said" >&2
+    fi
     return 1
   fi
   mv -f "$new" "$dir/zepik_oci.so"
@@ -181,23 +213,27 @@ install_server_library() {
 # not. The process is a throwaway one (postgres -C loads its preload libraries and ends), on a
 # folder of its own with a copy of the cluster's control file, all it needs: a file that brings it
 # down (one cut short does) brings down nothing else, where a session of the running server would
-# take all the others with it.
+# take all the others with it. The folder lies beside the cluster's data (DATADIR.check), where
+# the server's user may write, and not in the caller's temporary folder, which it may not enter;
+# a check killed meanwhile leaves it to the next start, which removes it.
 library_loads() {
+  local check=$1.check status=0
+  rm -rf "$check" && server_folder_make "$check" && chmod 700 "$check" || return 1
   as_server_user bash -c 'set -e
-    folder=$(mktemp -d)
-    trap "rm -rf \"$folder\"" EXIT
-    mkdir "$folder/global"
-    cp "$1/global/pg_control" "$folder/global/"
-    cp "$1/PG_VERSION" "$folder/"
-    : >"$folder/postgresql.conf"
+    mkdir "$1/global"
+    cp "$2/global/pg_control" "$1/global/"
+    cp "$2/PG_VERSION" "$1/"
+    : >"$1/postgresql.conf"
     status=0
-    said=$("$0" -D "$folder" -C shared_memory_size -c log_min_messages=fatal -c log_line_prefix= \
-      -c shared_preload_libraries="\"$2\"" 2>&1 >/dev/null) || status=$?
+    said=$("$0" -D "$1" -C shared_memory_size -c log_min_messages=fatal -c log_line_prefix= \
+      -c shared_preload_libraries="\"$3\"" 2>&1 >/dev/null) || status=$?
     [ $status = 0 ] && exit 0
     if [ $status -gt 128 ]; then said="the process that loaded it ended on signal SIG$(kill -l $status)"; fi
     echo "${said#FATAL:  }"
     exit 1
-  ' "$PGBIN/postgres" "$1" "$2" 2>&1
+  ' "$PGBIN/postgres" "$check" "$1" "$2" 2>&1 || status=$?
+  rm -rf "$check"
+  return $status
 }
 
 # library_checks: SQL that binds every function of the library the scripts of db/ bind, to the
@@ -211,7 +247,8 @@ library_checks() {
 }
 
 # cluster_start DATADIR SOCKETDIR PORT LOGFILE [SERVER OPTIONS]: starts the server (returns 2 when
-# it does not start), then gives it the build's library.
+# it does not start), then gives it the build's library; a server that cannot have it is stopped
+# again: no server runs without the library db/ binds its functions to.
 cluster_start() {
   local data=$1 sock=$2 port=$3 log=$4 extra=${5:-}
   library_built || return 1
@@ -224,7 +261,10 @@ cluster_start() {
   if ((EUID == 0)); then chown "$PG_OS_USER": "$log"; fi
   as_server_user "$PGBIN/pg_ctl" -D "$data" -l "$log" -w -t 60 \
     -o "-p $port -k $sock -c listen_addresses=localhost -c shared_preload_libraries='' -c dynamic_library_path='$(library_path "$data")' $extra" start >/dev/null || return 2
-  SOCK=$sock PORT=$port install_server_library "$data"
+  if ! SOCK=$sock PORT=$port install_server_library "$data"; then
+    cluster_stop "$data"
+    return 1
+  fi
 }
 
 # cluster_stop DATADIR [MODE]
@@ -256,10 +296,18 @@ su_psql() {
 
 source "${BASH_SOURCE[0]%/*}/loadlogin.sh"
 
-# applied_scripts_record DBNAME: the extension the scripts build on, and the record of the scripts
-# applied to DBNAME, a line "name digest" for each.
+# applied_scripts_record DBNAME: DBNAME, made when missing, the extension the scripts build on,
+# and the record of the scripts applied to DBNAME, a line "name digest" for each. Whether DBNAME
+# is there is asked of the database postgres first: a session opened on a database that is not
+# there would leave a FATAL line in the server's log.
 applied_scripts_record() {
-  su_psql -d "$1" -tA <<'SQL'
+  su_psql -d postgres -tA -v db="$1" <<'SQL'
+select not exists (select from pg_catalog.pg_database where datname = :'db') as missing \gset
+\if :missing
+-- names sort the Croatian way (Č after C, Đ after D, Š after S, Ž after Z)
+create database :"db" template template0 locale_provider icu icu_locale 'hr-HR' locale 'C.UTF-8';
+\endif
+\connect :"db"
 create extension if not exists orafce schema public;
 create schema if not exists zepik_oci;
 create table if not exists zepik_oci.applied_scripts (
@@ -283,13 +331,7 @@ apply_scripts() {
   local db=$1
   shift
   local applied
-  if ! applied=$(applied_scripts_record "$db" 2>/dev/null); then
-    if [ -z "$(su_psql -d postgres -tAc "select 1 from pg_catalog.pg_database where datname = '$db'")" ]; then
-      # Names sort the Croatian way (Č after C, Đ after D, Š after S, Ž after Z).
-      su_psql -d postgres -c "create database $db template template0 locale_provider icu icu_locale 'hr-HR' locale 'C.UTF-8'"
-    fi
-    applied=$(applied_scripts_record "$db") || return 1
-  fi
+  applied=$(applied_scripts_record "$db") || return 1
   local -A recorded=()
   local name digest f
   while read -r name digest; do

@@ -1,7 +1,8 @@
 // A cluster's start by scripts/lib/pgcluster.sh and scripts/db, on clusters of the tests' own: a
-// start killed in the middle, a library the server cannot load, the load logins a killed load
-// left, and, run as root, the links the server's user may plant where root acts.
+// start killed in the middle, a library the server cannot load or read, the load logins a killed
+// load left, and, run as root, the links the server's user may plant where root acts.
 #include "platform/testkit/testdb.h"
+#include "tests/scripts/bash.h"
 
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
@@ -10,17 +11,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -31,73 +29,25 @@ std::string source() { return std::getenv("ZEPIK_SOURCE_DIR"); }
 
 // A bash script run in a session of its own with the loader's functions sourced; $1... are its
 // arguments.
-class Script {
+class Script : public scripttest::Bash {
 public:
-    Script(const std::string &text, const std::vector<std::string> &args)
-    {
-        std::vector<std::string> argv = {"bash", "-c", "source \"$0\" || exit 99\n" + text,
-                                         source() + "/scripts/lib/pgcluster.sh"};
-        argv.insert(argv.end(), args.begin(), args.end());
-        std::vector<char *> pointers;
-        for (auto &a : argv)
-            pointers.push_back(a.data());
-        pointers.push_back(nullptr);
-        int out[2];
-        if (::pipe2(out, O_CLOEXEC) != 0)
-            throw std::runtime_error("pipe");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-        posix_spawn_file_actions_adddup2(&actions, out[1], 2);
-        posix_spawnattr_t attributes;
-        posix_spawnattr_init(&attributes);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
-        const int failed = posix_spawnp(&pid_, "bash", &actions, &attributes, pointers.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        posix_spawnattr_destroy(&attributes);
-        ::close(out[1]);
-        output_ = out[0];
-        if (failed)
-            throw std::runtime_error("cannot run bash");
-    }
-    Script(const Script &) = delete;
-    Script &operator=(const Script &) = delete;
-    ~Script()
-    {
-        if (pid_ > 0) {
-            kill();
-            finish();
-        }
-        ::close(output_);
-    }
-
-    // SIGKILL to the whole session, as a closed terminal sends it.
-    void kill() { ::kill(-pid_, SIGKILL); }
-
-    // Waits for the end; true when it ended with status 0.
-    bool finish()
-    {
-        char buffer[512];
-        for (ssize_t n; (n = ::read(output_, buffer, sizeof buffer)) > 0;)
-            said_.append(buffer, static_cast<size_t>(n));
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-    const std::string &said() const { return said_; }
+    Script(const std::string &text, const std::vector<std::string> &args) : Bash(arguments(text, args)) {}
 
 private:
-    pid_t pid_ = -1;
-    int output_ = -1;
-    std::string said_;
+    static std::vector<std::string> arguments(const std::string &text, const std::vector<std::string> &args)
+    {
+        std::vector<std::string> arguments = {"-c", "source \"$0\" || exit 99\n" + text,
+                                              source() + "/scripts/lib/pgcluster.sh"};
+        arguments.insert(arguments.end(), args.begin(), args.end());
+        return arguments;
+    }
 };
 
 // Runs a script to its end; what it said goes into the failure of a check that uses it.
 bool run(const std::string &text, const std::vector<std::string> &args, std::string *said = nullptr)
 {
     Script script(text, args);
-    const bool ok = script.finish();
+    const bool ok = script.finish() == 0;
     if (said)
         *said = script.said();
     else if (!ok)
@@ -131,6 +81,18 @@ bool waitFor(const std::string &path)
     return true;
 }
 
+std::string builtLibrary() { return std::string(std::getenv("ZEPIK_BINARY_DIR")) + "/db/zepik_oci.so"; }
+
+// A library the server loads as it loads the built one, but another file: the built one with bytes
+// after its end, which a start takes for a new build to check.
+std::string changedLibrary()
+{
+    const std::string library = testkit::scratchFolder("changedlibrary") + "/zepik_oci.so";
+    fs::copy_file(builtLibrary(), library);
+    std::ofstream(library, std::ios::app) << "changed";
+    return library;
+}
+
 // The loader's view of a cluster in FOLDER: $1 the folder, $2 its port, $3 its password.
 const char *const Cluster = "DATA=$1/data SOCK=$1/run PORT=$2 PW=$3\n";
 
@@ -144,14 +106,13 @@ TEST(Start, KilledInInitdbTheNextStartMakesTheClusterWhole)
     fs::permissions(marks, fs::perms::all);
     const std::string bin = folder + "/bin";
     fs::create_directory(bin);
-    std::ofstream(bin + "/initdb") << R"(#!/bin/bash
+    scripttest::writeProgram(bin + "/initdb", R"(#!/bin/bash
 # initdb that writes the version file, as initdb does first, and waits to be killed
 marks=$(dirname "$0")/../marks
 for a; do case $a in --pwfile=*) echo "${a#--pwfile=}" >"$marks/pwfile" ;; esac; done
 while [ "$1" != -D ]; do shift; done
 mkdir -p "$2" && echo 15 >"$2/PG_VERSION" && touch "$marks/killhere" && exec sleep 300
-)";
-    fs::permissions(bin + "/initdb", fs::perms::all & ~fs::perms::others_write & ~fs::perms::group_write);
+)");
     const std::string password = randomPassword();
     {
         Script killed(std::string(Cluster) + "PGBIN=$4 cluster_init \"$DATA\" \"$SOCK\" \"$PW\"",
@@ -211,7 +172,7 @@ protected:
 // sessions, which a library cut short would have brought down with the session it was loaded in.
 TEST_F(OwnCluster, RefusesALibraryTheServerCannotLoad)
 {
-    const std::string built = std::string(std::getenv("ZEPIK_BINARY_DIR")) + "/db/zepik_oci.so";
+    const std::string built = builtLibrary();
     const std::string broken = testkit::scratchFolder("brokenlibrary");
     std::unique_ptr<PGconn, decltype(&PQfinish)> session(
         PQconnectdb(("host='" + folder_ + "/run' port='" + port_ + "' user='postgres' password='" + password_ +
@@ -239,6 +200,71 @@ TEST_F(OwnCluster, RefusesALibraryTheServerCannotLoad)
         std::unique_ptr<PGresult, decltype(&PQclear)> alive(PQexec(session.get(), "select 1"), &PQclear);
         EXPECT_EQ(PQresultStatus(alive.get()), PGRES_TUPLES_OK) << PQerrorMessage(session.get());
     }
+}
+
+// A copy of the library the server can no longer read, or that no longer is the build's, is put
+// right by the next start, whose new sessions load it again.
+TEST_F(OwnCluster, PutsRightACopyTheServerCannotUse)
+{
+    const std::string lib = folder_ + "/lib", copy = lib + "/zepik_oci.so";
+    struct Case {
+        const char *what;
+        std::function<void()> spoil;
+    } const cases[] = {
+        {"a copy no one may read", [&] { fs::permissions(copy, fs::perms::none, fs::perm_options::replace); }},
+        {"a folder only its owner may enter",
+         [&] { fs::permissions(lib, fs::perms::owner_all, fs::perm_options::replace); }},
+        // put in its place: cut short where it lies, it would bring down a session that has it loaded
+        {"a copy cut short",
+         [&] {
+             fs::copy_file(copy, copy + ".cut");
+             fs::resize_file(copy + ".cut", 4096);
+             fs::rename(copy + ".cut", copy);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        EXPECT_TRUE(script("install_server_library \"$DATA\""));
+        EXPECT_TRUE(script("su_psql -d postgres -c \"load 'zepik_oci'\"")) << "a new session loads the server's copy";
+    }
+}
+
+// A start killed while a throwaway process of the server loads the new library leaves what the
+// next start removes, and nothing in the caller's temporary folder.
+TEST_F(OwnCluster, NothingOfAKilledLibraryCheckStays)
+{
+    const std::string bin = folder_ + "/bin", marks = folder_ + "/marks", temporary = folder_ + "/tmp";
+    for (const auto &made : {bin, marks, temporary})
+        fs::create_directory(made);
+    fs::permissions(marks, fs::perms::all);
+    fs::permissions(temporary, fs::perms::all | fs::perms::sticky_bit);
+    // the server's program, which marks that the check has begun and waits to be killed
+    scripttest::writeProgram(bin + "/postgres",
+                             "#!/bin/bash\ntouch \"$(dirname \"$0\")/../marks/killhere\" && exec sleep 300\n");
+    {
+        Script killed(std::string(Cluster) + "PGBIN=$4 SERVER_LIBRARY=$5 TMPDIR=$6 install_server_library \"$DATA\"",
+                      {folder_, port_, password_, bin, changedLibrary(), temporary});
+        ASSERT_TRUE(waitFor(marks + "/killhere")) << "the start never reached the check";
+        killed.kill();
+        killed.finish();
+    }
+    EXPECT_TRUE(script("install_server_library \"$DATA\""));
+    EXPECT_FALSE(fs::exists(folder_ + "/data.check"));
+    EXPECT_FALSE(fs::exists(folder_ + "/lib/zepik_oci.so.new"));
+    EXPECT_TRUE(fs::is_empty(temporary));
+    fs::remove_all(bin);
+}
+
+// The superuser's password that no longer matches the cluster's is said to be the failure, where a
+// new library is checked, and not the library.
+TEST_F(OwnCluster, APasswordThatDoesNotMatchIsNotTheLibrarysFault)
+{
+    std::string said;
+    EXPECT_FALSE(run(std::string(Cluster) + "SERVER_LIBRARY=$4 install_server_library \"$DATA\"",
+                     {folder_, port_, "not" + password_, changedLibrary()}, &said));
+    EXPECT_NE(said.find("password authentication failed"), std::string::npos) << said;
+    EXPECT_EQ(said.find("cannot use the library"), std::string::npos) << said;
 }
 
 // A load killed before it dropped its login (on either database) leaves the login; the next
@@ -269,18 +295,62 @@ with_data_login "$4" --demo killed_load)",
             << database;
 }
 
-// Every scripts/run starts the database again, over the server the first start left running,
-// which must hold nothing that keeps the next start waiting.
-TEST(Start, AStartOverTheRunningServerGoesThrough)
+// A first start that cannot give the server its library (here an empty file) says so and leaves
+// no server running.
+TEST(Start, AServerThatCannotHaveTheLibraryIsNotLeftRunning)
 {
-    const std::string folder = clusterFolder("again"), home = folder + "/home";
+    const std::string folder = clusterFolder("nolibrary"),
+                      empty = testkit::scratchFolder("emptylibrary") + "/zepik_oci.so";
+    std::ofstream(empty).flush();
+    std::string said;
+    EXPECT_FALSE(run(std::string(Cluster) +
+                         "cluster_init \"$DATA\" \"$SOCK\" \"$PW\" --no-sync >/dev/null || exit 99\n"
+                         "SERVER_LIBRARY=$4 cluster_start \"$DATA\" \"$SOCK\" \"$(pick_free_port)\" \"$1/log\"\n"
+                         "status=$?\n"
+                         "if cluster_running \"$DATA\"; then echo left running; cluster_stop \"$DATA\" immediate; fi\n"
+                         "exit $status",
+                     {folder, "", randomPassword(), empty}, &said));
+    EXPECT_NE(said.find("cannot use the library " + empty), std::string::npos) << said;
+    EXPECT_EQ(said.find("left running"), std::string::npos) << said;
+}
+
+// scripts/db as a user meets it: a first start, from a shell whose temporary folder is the
+// user's alone (the server's user, where root starts it, may not enter it), makes the database
+// with the demo and the server's division, and leaves no FATAL line in the server's log. Every
+// scripts/run starts the database again, over the server the first start left running, which
+// must hold nothing that keeps the next start waiting. A start whose kept superuser password no
+// longer matches the cluster's says so.
+TEST(Start, TheLocalDatabaseFromItsFirstStart)
+{
+    const std::string folder = clusterFolder("again"), home = folder + "/home", temporary = folder + "/tmp";
     fs::create_directory(home);
-    EXPECT_TRUE(run(R"(export HOME=$1; unset XDG_DATA_HOME
-server=$("$ZEPIK_ROOT/scripts/db" folder)
-trap '"$ZEPIK_ROOT/scripts/db" stop >/dev/null; rm -rf "$server"' EXIT
+    fs::create_directory(temporary);
+    fs::permissions(temporary, fs::perms::owner_all, fs::perm_options::replace);
+    std::string said;
+    run(R"sh(export HOME=$1 TMPDIR=$2; unset XDG_DATA_HOME
+db() { "$ZEPIK_ROOT/scripts/db" "$@"; }
+server=$(db folder)
+trap 'db stop >/dev/null; rm -rf "$server"' EXIT
 export ZEPIK_DB_PORT=$(pick_free_port)
-"$ZEPIK_ROOT/scripts/db" start >/dev/null && timeout 120 "$ZEPIK_ROOT/scripts/db" start)",
-                    {home}));
+db start >/dev/null || exit 1
+DATA=$server/pgdata SOCK=$server/run PORT=$ZEPIK_DB_PORT PW=$(<"$HOME/.local/share/zepik/superuser.password")
+su_psql -d zepik -tAc "select 'persons ' || count(*) from developer.osiguranici"
+su_psql -d zepik -tAc "select 'a third is ' || (1 operator(zepik_oci./) 3)"
+echo "FATAL lines: $(grep -c FATAL "$server/postgresql.log")"
+timeout 120 "$ZEPIK_ROOT/scripts/db" start >/dev/null && echo "started again"
+echo "not$PW" >"$HOME/.local/share/zepik/superuser.password"
+db start
+echo "with another password: $?")sh",
+        {home, temporary}, &said);
+    const auto says = [&](const std::string &words) { return said.find(words) != std::string::npos; };
+    EXPECT_FALSE(says("persons 0")) << said;
+    EXPECT_TRUE(says("persons ")) << said;
+    EXPECT_TRUE(says("a third is 0.3333333333333333333333333333333333333333\n")) << said;
+    EXPECT_TRUE(says("FATAL lines: 0\n")) << said;
+    EXPECT_TRUE(says("started again\n")) << said;
+    EXPECT_TRUE(says("password authentication failed")) << said;
+    EXPECT_FALSE(says("with another password: 0")) << said;
+    EXPECT_FALSE(says("restarting")) << said;
 }
 
 // Run as root from a folder the server's user may not enter (root's home), a cluster is made,
