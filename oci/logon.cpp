@@ -60,16 +60,8 @@ PGconn *connect(const ServerAddress &a, const std::string &user, const std::stri
     const char *keys[] = {
         "host",    "port", "dbname", "user", "password", "application_name", "client_encoding", "connect_timeout",
         "options", nullptr};
-    const char *values[] = {a.host.c_str(),
-                            a.port.c_str(),
-                            a.database.c_str(),
-                            user.c_str(),
-                            password.c_str(),
-                            "zepik",
-                            "UTF8",
-                            "10",
-                            options.c_str(),
-                            nullptr};
+    const char *values[] = {a.host.c_str(), a.port.c_str(), a.database.c_str(), user.c_str(), password.c_str(), "zepik",
+                            "UTF8",         "10",           options.c_str(),    nullptr};
     PGconn *pg = PQconnectdbParams(keys, values, 0);
     if (PQstatus(pg) != CONNECTION_OK) {
         const OraError e = fromConnectFailure(PQerrorMessage(pg));

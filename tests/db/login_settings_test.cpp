@@ -96,9 +96,10 @@ TEST(LoginSettings, NoneALoginStoresForItselfChangesAnAnswerOrEndsItsSession)
             EXPECT_EQ(storeOtherValues(login, c.database), std::vector<std::string>{})
                 << c.login << ": give the test a value each of these takes";
         }
-        ASSERT_EQ(db.value("select exists (select from pg_db_role_setting s, unnest(s.setconfig) v where s.setrole = '\"" +
-                           c.login + "\"'::regrole and v = 'exit_on_error=on')"),
-                  "t");
+        ASSERT_EQ(
+            db.value("select exists (select from pg_db_role_setting s, unnest(s.setconfig) v where s.setrole = '\"" +
+                     c.login + "\"'::regrole and v = 'exit_on_error=on')"),
+            "t");
 
         auto client = dbtest::logon(c.login, c.database);
         ASSERT_TRUE(client->ok()) << c.login << ": " << client->error();
@@ -106,7 +107,8 @@ TEST(LoginSettings, NoneALoginStoresForItselfChangesAnAnswerOrEndsItsSession)
         EXPECT_EQ(client->rows("select 7 from dual"), (Rows{{"7"}})) << at << ": " << client->error();
         EXPECT_EQ(client->run("select nepostojeca from dual"), OCI_ERROR) << at;
         EXPECT_EQ(client->errorCode(), 904) << at << ": " << client->error();
-        EXPECT_EQ(client->rows("select 'a''b\\c', 8 from dual"), (Rows{{"a'b\\c", "8"}})) << at << ": " << client->error();
+        EXPECT_EQ(client->rows("select 'a''b\\c', 8 from dual"), (Rows{{"a'b\\c", "8"}}))
+            << at << ": " << client->error();
         EXPECT_EQ(client->rows("select to_char(cast('01.03.2024' as date), 'YYYY-MM-DD'), "
                                "to_char(sysdate, 'YYYY-MM-DD HH24'), 1/3, 7/2 from dual"),
                   (Rows{{"2024-03-01",
