@@ -61,17 +61,27 @@ end $$;
 -- A journal row names who wrote it and when as the server knows them, whatever the client sent:
 -- no operator writes a row in another's name or at another time. A superuser loading data keeps
 -- what it loads (it could switch the trigger off as well), and so does a login holding
--- UVOZ_DNEVNIKA itself: the loader's login for the demo, which exists only while it loads the
--- demo's journals. Held through another role it counts for nothing, since a login may pass
--- itself on to others.
+-- UVOZ_DNEVNIKA itself, the loader's login for the demo, which exists only while it loads the
+-- demo's journals, for the rows its own statements add to a journal: not for a row that a
+-- trigger, a rule or a function of the schema owner's adds, which the load sets off in its
+-- session (the stack of calls shows them, or the statement the client sent is another).
+-- Held through another role it counts for nothing, since a login may pass itself on to others.
 create or replace function zepik_oci.journal_stamp() returns trigger
   language plpgsql set search_path = pg_catalog, pg_temp as $$
+declare
+  super boolean;
+  importer boolean;
+  calls text;
 begin
-  if not exists (select from pg_catalog.pg_roles r
-                 where r.rolname = session_user
-                   and (r.rolsuper or exists (select from pg_catalog.pg_auth_members m
-                                              where m.member = r.oid
-                                                and m.roleid = to_regrole('"UVOZ_DNEVNIKA"')))) then
+  select r.rolsuper, exists (select from pg_catalog.pg_auth_members m
+                             where m.member = r.oid and m.roleid = to_regrole('"UVOZ_DNEVNIKA"'))
+    into super, importer from pg_catalog.pg_roles r where r.rolname = session_user;
+  if importer and not super then
+    get diagnostics calls = pg_context;
+    importer := strpos(calls, E'\n') = 0
+                and current_query() ~* ('^\s*insert\s+into\s+' || tg_table_schema || '\.' || tg_table_name || '\M');
+  end if;
+  if not (super or importer) then
     new.korisnik := session_user;
     new.sysdatum := zepik_oci.server_time();
   end if;

@@ -1,6 +1,7 @@
 #include "oci/connection.h"
 
 #include "oci/binary.h"
+#include "oci/logon.h"
 #include "oci/oci.h"
 
 #include <sched.h>
@@ -31,29 +32,6 @@ constexpr int kMaxBatchRows = 2048;
 constexpr auto kAheadSpin = std::chrono::milliseconds(1);
 
 Command query(std::string sql) { return Command{Command::Query, std::move(sql), nullptr}; }
-
-// What the program's SQL and this library rely on, set with the logon: the startup packet's
-// settings outrank those a login stores for its own role (ALTER ROLE ... SET), which would
-// otherwise reach every session of the login, the shared quick-registration login's at every desk.
-// - the database's own (db/00_database_superuser.sql): where names are found, dates, the fund's
-//   time zone;
-// - every query is a cursor the program browses: its first rows are read at once, the rest as the
-//   clerk scrolls. Planned for its first hundredth (the server's default is a tenth), a search
-//   matching a hundred thousand of ten million persons walks an index in the order it needs
-//   instead of gathering every match before the first row;
-// - the session's own role, the notices of grants and revokes, how strings, bytea and floats are
-//   written, what NULL compares to, and transactions that begin writable at read committed and
-//   that no time limit cuts short;
-// - no library loaded for the session: one a login named for itself that the server cannot load
-//   would refuse every logon of it.
-constexpr const char *kSessionSettings =
-    "-c search_path=developer,oracle,pg_catalog,public -c DateStyle=ISO,DMY -c orafce.nls_date_format=DD.MM.YYYY"
-    " -c TimeZone=Europe/Sarajevo -c orafce.timezone=Europe/Sarajevo -c jit=off"
-    " -c cursor_tuple_fraction=0.01"
-    " -c role=none -c client_min_messages=notice -c standard_conforming_strings=on -c bytea_output=hex"
-    " -c extra_float_digits=1 -c transform_null_equals=off -c default_transaction_isolation=read\\ committed"
-    " -c default_transaction_read_only=off -c statement_timeout=0 -c lock_timeout=0"
-    " -c idle_in_transaction_session_timeout=0 -c idle_session_timeout=0 -c local_preload_libraries=";
 
 // The process may run on more than one CPU, so that asking again does not keep a server on the
 // same machine from making the rows.
@@ -158,29 +136,7 @@ Connection::Connection(const ServerAddress &a, const std::string &user, const st
 
 Connection::Connection(PGconn *pg) : catalogGeneration_(nextGeneration()) { adopt(pg); }
 
-PGconn *Connection::logOn() const
-{
-    const char *keys[] = {
-        "host",    "port", "dbname", "user", "password", "application_name", "client_encoding", "connect_timeout",
-        "options", nullptr};
-    const char *values[] = {address_.host.c_str(),
-                            address_.port.c_str(),
-                            address_.database.c_str(),
-                            user_.c_str(),
-                            password_.c_str(),
-                            "zepik",
-                            "UTF8",
-                            "10",
-                            kSessionSettings,
-                            nullptr};
-    PGconn *pg = PQconnectdbParams(keys, values, 0);
-    if (PQstatus(pg) != CONNECTION_OK) {
-        const OraError e = fromConnectFailure(PQerrorMessage(pg));
-        PQfinish(pg);
-        throw e;
-    }
-    return pg;
-}
+PGconn *Connection::logOn() const { return openSession(address_, user_, password_); }
 
 void Connection::adopt(PGconn *pg)
 {

@@ -4,6 +4,8 @@
  * varchar, orafce's varchar2 and nvarchar2, a domain over one). A dropped column, which stays in
  * the row's description for good, is passed over; so is a fixed-width one such as `name`, whose
  * value is not a text and is never empty; a char(n) comes padded, as orafce's trigger finds it.
+ * A NULL must pass what the column's domain refuses, which the server checks only where a value is
+ * made the domain's, before this trigger: so an empty string fails as a NULL would.
  */
 #include "postgres.h"
 
@@ -12,6 +14,38 @@
 #include "commands/trigger.h"
 #include "fmgr.h"
 #include "parser/parse_coerce.h"
+#include "utils/builtins.h"
+#include "utils/lsyscache.h"
+#include "utils/rel.h"
+#include "utils/syscache.h"
+
+/* Refuses a NULL for the column as its domain does: a NOT NULL of the domain, or of one it is
+ * made from, in the words the server has for a column's own; a check, in the domain's. */
+static void domain_takes_null(Relation relation, Form_pg_attribute column)
+{
+    Oid type = column->atttypid;
+
+    if (get_typtype(type) != TYPTYPE_DOMAIN)
+        return;
+    while (OidIsValid(type)) {
+        HeapTuple tuple = SearchSysCache1(TYPEOID, ObjectIdGetDatum(type));
+        Form_pg_type form;
+        bool refused;
+
+        if (!HeapTupleIsValid(tuple))
+            elog(ERROR, "cache lookup failed for type %u", type);
+        form = (Form_pg_type)GETSTRUCT(tuple);
+        refused = form->typnotnull;
+        type = form->typbasetype; /* none past the domains */
+        ReleaseSysCache(tuple);
+        if (refused)
+            ereport(ERROR, (errcode(ERRCODE_NOT_NULL_VIOLATION),
+                            errmsg("null value in column \"%s\" of relation \"%s\" violates not-null constraint",
+                                   NameStr(column->attname), RelationGetRelationName(relation)),
+                            errtablecol(relation, column->attnum)));
+    }
+    domain_check((Datum)0, true, column->atttypid, NULL, CurrentMemoryContext);
+}
 
 PG_FUNCTION_INFO_V1(null_empty_strings);
 Datum null_empty_strings(PG_FUNCTION_ARGS)
@@ -41,6 +75,7 @@ Datum null_empty_strings(PG_FUNCTION_ARGS)
         if (null || VARSIZE_ANY_EXHDR(DatumGetPointer(value)) != 0 ||
             TypeCategory(column->atttypid) != TYPCATEGORY_STRING)
             continue;
+        domain_takes_null(trigger->tg_relation, column);
         if (!columns)
             columns = palloc(description->natts * sizeof(int));
         columns[count++] = i + 1;

@@ -1,6 +1,7 @@
 // The demo's load (scripts/db start): a start cut short in the middle of it, here by a fault at
 // the point a kill would meet, leaves what the next start completes: the RAS file waiting in the
-// import folder, the second database's persons with their insurance periods.
+// import folder, the second database's persons with their insurance periods. And the writers and
+// times its journal rows keep are only its own rows'.
 #include "pq.h"
 
 #include "platform/testkit/testdb.h"
@@ -18,6 +19,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using dbtest::Rows;
 
 std::string contents(const std::string &path)
 {
@@ -95,6 +97,46 @@ TEST(DemoLoad, TheJsDemoPersonsComeWithTheirPeriodsOrNotAtAll)
     EXPECT_EQ(db.value("select count(*) || ' persons, ' || (select count(*) from developer.trajanje_osiguranja) || "
                        "' periods' from developer.osiguranici"),
               "13 persons, 14 periods");
+}
+
+// The demo's load keeps the writers and times its own statements give its journal rows
+// (its login holds UVOZ_DNEVNIKA), not those of a row that the schema owner's trigger, rule or
+// procedure adds as the load sets them off in its session: such a row is stamped as any login's.
+TEST(DemoLoad, KeepsTheWritersAndTimesOfItsOwnJournalRowsOnly)
+{
+    const std::string database = testkit::freshDatabase("db_demo_journal");
+    {
+        auto developer = dbtest::demoLogin("DEVELOPER", database);
+        ASSERT_TRUE(developer.ok()) << developer.connectError();
+        developer.rows(R"(
+create function developer.db_t_forge() returns trigger language plpgsql as $$
+begin
+  insert into developer.obveznici_promjene (obv_novi_id, obv_vrstapromjene, obv_opispromjene, korisnik, sysdatum)
+  values ('4200000000001', '02', 'a trigger', 'ADMIN', timestamp '2020-01-01 00:00:00');
+  return null;
+end $$;
+create trigger db_t after insert on developer.obveznici for each statement execute function developer.db_t_forge();
+create rule db_t as on insert to developer.trajanja_obveznika do also
+  insert into developer.obveznici_promjene (obv_novi_id, obv_vrstapromjene, obv_opispromjene, korisnik, sysdatum)
+  values ('4200000000001', '02', 'a rule', 'ADMIN', timestamp '2020-01-01 00:00:00');
+create or replace procedure developer.zaduzenje() language plpgsql as $$
+begin
+  insert into developer.obveznici_promjene (obv_novi_id, obv_vrstapromjene, obv_opispromjene, korisnik, sysdatum)
+  values ('4200000000001', '02', 'a procedure', 'ADMIN', timestamp '2020-01-01 00:00:00');
+end $$)");
+    }
+    testkit::runLoader({"demo_bootstrap", database, testkit::scratchFolder("db_demo_journal") + "/BAN33926.ras"});
+
+    auto db = dbtest::superuser(database);
+    EXPECT_EQ(db.rows("select distinct obv_opispromjene, korisnik ~ '^zepik_load_[0-9a-f]{12}$', "
+                      "sysdatum > timestamp '2020-01-02' from developer.obveznici_promjene "
+                      "where obv_opispromjene in ('a trigger', 'a rule', 'a procedure') order by 1"),
+              (Rows{{"a procedure", "t", "t"}, {"a rule", "t", "t"}, {"a trigger", "t", "t"}}))
+        << "each ran in the load, and its rows are stamped with the load's login and the server's time";
+    EXPECT_EQ(db.rows("select korisnik from developer.osiguranici_promjene union select korisnik "
+                      "from developer.obveznici_promjene where obv_opispromjene like 'PRIJAVA%' order by 1"),
+              (Rows{{"DEVELOPER"}, {"OPERATER"}}))
+        << "the demo's own rows keep their writers";
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 // comments. Numbers read back as Oracle writes a NUMBER.
 #include "tests/oci/fixture.h"
 
+#include "platform/testkit/testdb.h"
+
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace ocitest;
@@ -298,6 +301,34 @@ TEST_F(OracleAnswers, TheEmptyStringIsNull)
     EXPECT_EQ(db->errorCode(), 1400) << db->error();
     db->rollback();
     exec("drop table oci_obavezno");
+    // nor one the server makes (the translator writes a literal '' as NULL), where the column
+    // takes no NULL: by its own NOT NULL, its domain's, that of the domain its domain is made
+    // from, or a check of its domain; inserted or updated, nothing is stored
+    testkit::execSql(kDatabase, "create domain developer.oci_t_obavezan as varchar(5) not null; "
+                                "create domain developer.oci_t_izveden as developer.oci_t_obavezan; "
+                                "create domain developer.oci_t_provjeren as varchar(5) "
+                                "constraint oci_t_ima check (value is not null)");
+    exec("create table oci_obavezno (t varchar(5) not null, d oci_t_obavezan, i oci_t_izveden, p oci_t_provjeren)");
+    exec("insert into oci_obavezno values ('a', 'a', 'a', 'a')");
+    const std::string null = "ORA-01400: cannot insert NULL into (\"DEVELOPER\".\"OCI_OBAVEZNO\".";
+    for (const auto &[column, error] : {std::pair<std::string, std::string>{"t", null + "\"T\")"},
+                                        {"d", null + "\"D\")"},
+                                        {"i", null + "\"I\")"},
+                                        {"p", "ORA-02290: check constraint (DEVELOPER.OCI_T_IMA) violated"}}) {
+        std::string values;
+        for (const char *c : {"t", "d", "i", "p"})
+            values += std::string(values.empty() ? "" : ", ") + (c == column ? "repeat('a', 0)" : "'a'");
+        for (const std::string &sql : {"insert into oci_obavezno values (" + values + ")",
+                                       "update oci_obavezno set " + column + " = repeat('a', 0)"}) {
+            EXPECT_EQ(db->run(sql), OCI_ERROR) << sql;
+            EXPECT_EQ(db->error(), error) << sql;
+        }
+    }
+    expectAnswers({{"select count(*), count(t || d || i || p) from oci_obavezno", {"1", "1"}}});
+    db->rollback();
+    exec("drop table oci_obavezno");
+    testkit::execSql(kDatabase,
+                     "drop domain developer.oci_t_izveden, developer.oci_t_obavezan, developer.oci_t_provjeren");
     // a table made here stores it so also after a column of it is dropped
     exec("create table oci_izbaceno (a varchar(5), b number, c varchar(5))");
     exec("alter table oci_izbaceno drop column b");

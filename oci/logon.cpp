@@ -1,0 +1,152 @@
+#include "oci/logon.h"
+
+#include "oci/connection.h"
+#include "oci/pgerror.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cctype>
+
+namespace oci {
+
+namespace {
+
+// What the program's SQL and this library rely on, set with the logon: the startup packet's
+// settings outrank those a login stores for its own role (ALTER ROLE ... SET), and stay what the
+// session returns to when a setting is reset.
+// - the database's own (db/00_database_superuser.sql): where names are found, dates, the fund's
+//   time zone, and how a zone's abbreviation in a time is read;
+// - every query is a cursor the program browses: its first rows are read at once, the rest as the
+//   clerk scrolls. Planned for its first hundredth (the server's default is a tenth), a search
+//   matching a hundred thousand of ten million persons walks an index in the order it needs
+//   instead of gathering every match before the first row;
+// - the session's own role, the notices of grants and revokes, how strings, bytea and floats are
+//   written, what NULL compares to, and transactions that begin writable at read committed and
+//   that no time limit cuts short (nor the look at the login's own settings below);
+// - no library loaded for the session: one a login named for itself that the server cannot load
+//   would refuse every logon of it.
+constexpr const char *kSessionSettings =
+    "-c search_path=developer,oracle,pg_catalog,public -c DateStyle=ISO,DMY -c orafce.nls_date_format=DD.MM.YYYY"
+    " -c TimeZone=Europe/Sarajevo -c orafce.timezone=Europe/Sarajevo -c timezone_abbreviations=Default -c jit=off"
+    " -c cursor_tuple_fraction=0.01"
+    " -c role=none -c client_min_messages=notice -c standard_conforming_strings=on -c bytea_output=hex"
+    " -c extra_float_digits=1 -c transform_null_equals=off -c default_transaction_isolation=read\\ committed"
+    " -c default_transaction_read_only=off -c statement_timeout=0 -c lock_timeout=0"
+    " -c idle_in_transaction_session_timeout=0 -c idle_session_timeout=0 -c local_preload_libraries=";
+
+// The roles that stored settings for themselves, in any database: few, and a fresh session
+// names them sooner than it finds one by a condition. Asked at every logon.
+constexpr const char *kStoringRoles = "SELECT setrole::pg_catalog.regrole FROM pg_catalog.pg_db_role_setting";
+
+// Every setting in force that the login stored for itself (any it may set: whatever it stores
+// must not change what the program is answered, nor end or stop its session), with the value it
+// has without the login's: the database's, or else the server's own. An extension defines its
+// settings once loaded, so the program's extensions (plpgsql, orafce) are loaded first.
+constexpr const char *kStoredSettings =
+    "DO $$BEGIN END$$; SELECT oracle.sysdate();"
+    " SELECT s.name, COALESCE((SELECT pg_catalog.substr(c, pg_catalog.length(s.name) + 2)"
+    " FROM pg_catalog.pg_db_role_setting d, pg_catalog.unnest(d.setconfig) c"
+    " WHERE d.setrole = 0 AND d.setdatabase IN (0, (SELECT oid FROM pg_catalog.pg_database"
+    " WHERE datname = pg_catalog.current_database()))"
+    " AND pg_catalog.lower(pg_catalog.split_part(c, '=', 1)) = pg_catalog.lower(s.name)"
+    " ORDER BY d.setdatabase DESC LIMIT 1), s.boot_val)"
+    " FROM pg_catalog.pg_settings s WHERE s.source IN ('user', 'database user')"
+    " AND (s.context = 'user' OR (s.context = 'superuser' AND pg_catalog.has_parameter_privilege(s.name, 'SET')))";
+
+PGconn *connect(const ServerAddress &a, const std::string &user, const std::string &password,
+                const std::string &options)
+{
+    const char *keys[] = {
+        "host",    "port", "dbname", "user", "password", "application_name", "client_encoding", "connect_timeout",
+        "options", nullptr};
+    const char *values[] = {a.host.c_str(), a.port.c_str(), a.database.c_str(), user.c_str(), password.c_str(), "zepik",
+                            "UTF8",         "10",           options.c_str(),    nullptr};
+    PGconn *pg = PQconnectdbParams(keys, values, 0);
+    if (PQstatus(pg) != CONNECTION_OK) {
+        const OraError e = fromConnectFailure(PQerrorMessage(pg));
+        PQfinish(pg);
+        throw e;
+    }
+    return pg;
+}
+
+Result ask(PGconn *pg, const char *sql)
+{
+    Result r(PQexec(pg, sql));
+    if (!r.ok())
+        throw fromResult(r.get());
+    return r;
+}
+
+// Whether the login stored settings for itself (in this database or another).
+bool storesSettings(PGconn *pg, const std::string &user)
+{
+    const Result roles = ask(pg, kStoringRoles);
+    for (int i = 0; i < PQntuples(roles.get()); ++i) {
+        std::string name = PQgetvalue(roles.get(), i, 0);
+        if (name.size() > 1 && name.front() == '"') {  // written as an identifier
+            name = name.substr(1, name.size() - 2);
+            for (size_t at = name.find("\"\""); at != std::string::npos; at = name.find("\"\"", at + 1))
+                name.erase(at, 1);
+        }
+        if (name == user)
+            return true;
+    }
+    return false;
+}
+
+// The options that set every setting the login stored for itself back, none when it stored none.
+std::string storedSettingsUndone(PGconn *pg, const std::string &user)
+{
+    std::string options;
+    if (!storesSettings(pg, user))
+        return options;
+    const Result stored = ask(pg, kStoredSettings);
+    for (int i = 0; i < PQntuples(stored.get()); ++i) {
+        if (PQgetisnull(stored.get(), i, 1))
+            continue;  // no value of the server's own (the zone abbreviations): pinned above
+        options += std::string(" -c ") + PQgetvalue(stored.get(), i, 0) + "=";
+        for (const char *c = PQgetvalue(stored.get(), i, 1); *c; ++c) {
+            if (std::isspace(static_cast<unsigned char>(*c)) || *c == '\\')
+                options += '\\';
+            options += *c;
+        }
+    }
+    return options;
+}
+
+// Ends a session and waits until the server has let it go (it closes its end last): a login at
+// its connection limit would otherwise be refused its next logon for the session just ended.
+void endAndWait(PGconn *pg)
+{
+    const int socket = dup(PQsocket(pg));
+    PQfinish(pg);
+    if (socket < 0)
+        return;
+    pollfd end{socket, POLLIN, 0};
+    char buffer[256];
+    while (poll(&end, 1, 5000) > 0 && read(socket, buffer, sizeof buffer) > 0) {}
+    close(socket);
+}
+
+}  // namespace
+
+PGconn *openSession(const ServerAddress &address, const std::string &user, const std::string &password)
+{
+    PGconn *pg = connect(address, user, password, kSessionSettings);
+    std::string undone;
+    try {
+        undone = storedSettingsUndone(pg, user);
+    } catch (const OraError &) {
+        PQfinish(pg);
+        throw;
+    }
+    if (undone.empty())
+        return pg;
+    // A setting set for the session would come back with a RESET: the logon sets them instead.
+    endAndWait(pg);
+    return connect(address, user, password, kSessionSettings + undone);
+}
+
+}  // namespace oci
