@@ -7,8 +7,9 @@
 // window at every "Unos stavki".
 //
 // The fund's amount in the currency is the quantity times the fund's unit price, and in KM that
-// amount times the window's rate; both follow the typing unrounded and are stored to the cent
-// by every save, on Post or by the fast entry.
+// amount times the window's rate; both follow the typing unrounded. Post computes them again and
+// rounds them to the cent; the fast entry saves what the item holds, an amount the clerk typed
+// over the product too, unrounded (the columns keep cents: the server rounds).
 
 #include "finance/StavkeFakture.h"
 
@@ -31,8 +32,8 @@ protected:
     void IznosPromijenjen(const TPoljeStavke &polje) override;
     // A new item is a medicine in the window's currency and rate.
     void Prenesi() override;
-    // Both amounts computed again and stored to the cent; a typed value its field refuses
-    // stops the save.
+    // On Post: both amounts computed again and stored to the cent; a typed value its field
+    // refuses stops the save.
     bool PrijeSnimanja() override;
 
     // The amount in the currency and in KM from the quantity and the fund's unit price.

@@ -228,8 +228,8 @@ protected:
     virtual void ZapamtiPrijenos(bool) {}
     // A new item takes over what was remembered.
     virtual void Prenesi() {}
-    // Every save, on Post or by the fast entry, before the check: what the item computes; false
-    // stops the save (the kind has told why).
+    // A save on Post, before the check: what the item computes; false stops the save (the kind
+    // has told why). The fast entry runs none of it.
     virtual bool PrijeSnimanja() { return true; }
 
     TField *Kolona(const char *ime) const;

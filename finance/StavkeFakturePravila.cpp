@@ -291,14 +291,15 @@ void TStavkeFaktureForm::snimi()
         opis_.PorukaDuplikat, Stavke());
 }
 
-// Leaving the last amount of a new item saves it and starts the next one.
+// Leaving the last amount of a new item saves it as it stands, computing nothing again, and
+// starts the next one.
 void TStavkeFaktureForm::brzoSnimi()
 {
     if (Stavke()->State() != dsInsert)
         return;
     UpisiPolja();
     ZapamtiPrijenos(false);
-    if (!PrijeSnimanja() || !CheckFields())
+    if (!CheckFields())
         return;
     ZapamtiPrijenos(true);
     const auto snimi = [this] { SnimiNovuStavku(Stavke(), opis_.PoljeKljuca, opis_.Sekvenca(), Dokument); };

@@ -4,6 +4,7 @@
 #include "datasettest.h"
 
 #include "dataaccess/OciUpdateSQL.h"
+#include "platform/core/text.h"
 #include "platform/db/fields.h"
 #include "platform/db/fieldtypes.h"
 
@@ -170,6 +171,38 @@ TEST_F(LobRows, RenewedLocatorsAreEmptyUntilTheRowIsRefreshed)
     EXPECT_TRUE(content(*q)->IsNull());
     q->RefreshRecord();
     EXPECT_EQ(content(*q)->AsBytes(), "stari");
+}
+
+// A write the server refuses, the row having another address meanwhile, leaves the LOB's locator
+// as the write left it, open; reading the row again gives the row new locators, which hold the
+// server's value and take the next write.
+TEST_F(LobRows, ARowReadAgainAfterARefusedWriteHasNewLocators)
+{
+    for (const LobColumn &column : {lobColumns[0], lobColumns[1]}) {
+        SCOPED_TRACE(column.type);
+        const std::string table = column.table;
+        dataaccessdb::exec("delete from developer." + table);
+        dataaccessdb::exec("insert into developer." + table + " values (1, 'prvi', " + column.oldValue + ")");
+        TOCIUpdateSQL upd;
+        upd.SetTableName(column.table);
+        auto q = datasettest::query({"select S.*, S.rowid", ("from " + table + " S").c_str()});
+        q->SetUpdateObject(&upd);
+        q->Open();
+        q->Edit();
+        dataaccessdb::exec("update developer." + table + " set ora_rowid = ora_rowid + 1000000000");
+        EXPECT_NE(Pos("ORA-22920", datasettest::errorOf([&] { content(*q)->SetAsBytes("novi"); })), 0);
+        q->Cancel();
+        dataaccessdb::exec("update developer." + table + " set ora_rowid = ora_rowid - 1000000000");
+
+        q->RefreshRecord();
+        EXPECT_EQ(content(*q)->AsBytes(), "stari");
+        q->Edit();
+        content(*q)->SetAsBytes("novi");
+        q->Post();
+        const std::string written = "select " + std::string(column.asText) + " from " + table;
+        EXPECT_EQ(datasettest::scalar(written.c_str()), "novi");
+        dataaccessdb::database().Commit();  // the write through the locator, for the next column's rows
+    }
 }
 
 // A row without a LOB reads as null however its locators were had: when opened, refreshed or

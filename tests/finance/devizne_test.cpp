@@ -220,8 +220,8 @@ TEST_F(Devizne, ApprovalAgainstTheAmountInTheCurrency)
 
 // A new item is a medicine in the invoice's currency and rate; an approval of kind AA or AG
 // gives it the date of issue, the person, the diagnosis and one unit, one of another kind is
-// refused. The amounts follow the typing unrounded and are stored to the cent, by Post and by
-// the fast entry alike; a product 0 is stored as 0,00.
+// refused. The amounts follow the typing unrounded and are stored to the cent, rounded by Post
+// and by the column on the fast entry; a product 0 is stored as 0,00.
 TEST_F(Devizne, ItemsTakeTheirApprovalAndStoreTheAmountsToTheCent)
 {
     fakturaDev(7411, "100", "1.5");
@@ -285,6 +285,34 @@ TEST_F(Devizne, ItemsTakeTheirApprovalAndStoreTheAmountsToTheCent)
               "1 AA-1 3x2.25=6.75 10.13 1.500000 1 K0004 1 OPERATER, "
               "1 AA-1 0x0.00=0.00 0.00 1.500000 1 K0004 1 OPERATER");
     EXPECT_EQ(f->DBEdit11->Text(), String("13,5"));
+}
+
+// The fast entry saves the item as it stands: the amount in KM is the unrounded product of the
+// unrounded amount in the currency, and an amount in the currency typed over the product stays,
+// as the amount in KM beside it. Post computes both again from the rounded amount.
+TEST_F(Devizne, TheFastEntrySavesTheAmountsAsTheyStand)
+{
+    fakturaDev(7427, "100", "2");
+    TInoUputniceForm *f = stavke(7427);
+    ASSERT_TRUE(f);
+    TDataSet *s = f->Stavke();
+    const auto stavka = [&](const char *ucesce, const char *iznos) {
+        upisi(f, "upu_potbroj", "AA-1");
+        f->Polje("DBEUcesce")->SetText(ucesce);
+        if (iznos)
+            f->Polje("DBEIznos")->SetText(iznos);
+    };
+    pritisni(f, nbInsert);
+    stavka("0,125", nullptr);
+    EXPECT_DOUBLE_EQ(s->FieldByName("upu_placazavod")->AsFloat(), 0.25);
+    EXPECT_TRUE(tiho([&] { izadji(f, "DBEIznos"); }));
+    ASSERT_EQ(s->State(), dsInsert);
+    stavka("2,25", "7");
+    EXPECT_TRUE(tiho([&] { izadji(f, "DBEIznos"); }));
+    ASSERT_EQ(s->State(), dsInsert);
+    stavka("0,125", nullptr);
+    EXPECT_TRUE(tiho([&] { pritisni(f, nbPost); }));
+    EXPECT_EQ(stavkeDokumenta(7427, "upu_iznosdev || ' ' || upu_placazavod"), "0.13 0.25, 7.00 4.50, 0.13 0.26");
 }
 
 // The limits of 100 000 000 (the limit itself passes), the warning of a negative quantity, a

@@ -44,6 +44,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace kartonino {
 
@@ -681,9 +682,10 @@ TEST_F(InoOsig, ATabThatCannotBeReadWritesItsOwnLine)
     }
 }
 
-// A validation the server refuses to write is told, and the log gets this card's own line on the
-// first channel, never the domestic card's error line.
-TEST_F(InoOsig, AValidationThatCannotBeWrittenWritesItsOwnLineOnTheFirstChannel)
+// A validation that fails is told, and the log gets this card's own line on the first channel,
+// never the domestic card's error line: the write's when the server refuses the row, the
+// procedure's when the date's dialog cannot be made.
+TEST_F(InoOsig, AFailedValidationWritesItsOwnLineOnTheFirstChannel)
 {
     porodica(Clan);
     redovi("insert into legitimacije (leg_id, osiguranici_osig_id, leg_izdav_datum, leg_status) values ('LI-1', '" +
@@ -693,26 +695,43 @@ TEST_F(InoOsig, AValidationThatCannotBeWrittenWritesItsOwnLineOnTheFirstChannel)
     TLegitimacijeKartona *l = legitimacije();
     ASSERT_TRUE(l);
     ASSERT_EQ(txt(l->dbeBrojLegitimacije->Text()), "LI-1");
-    struct Vrati {
-        ~Vrati()
-        {
-            redovi("grant insert on ovjerelegitimacija to \"OSNOVNA\"");
-            PostaviNivoLoga(3);
+    struct NivoTri {
+        ~NivoTri() { PostaviNivoLoga(3); }
+    } nivoTri;
+    // Each breaks the validation until what it returns goes.
+    const auto bezUpisa = [] {
+        redovi("revoke insert on ovjerelegitimacija from \"OSNOVNA\"");
+        return std::shared_ptr<void>(nullptr,
+                                     [](void *) { redovi("grant insert on ovjerelegitimacija to \"OSNOVNA\""); });
+    };
+    const auto bezDijaloga = [] {
+        // the name the dialog takes among the application's components
+        auto *zauzeto = new TComponent(Application);
+        zauzeto->SetName("PrekidOsiguranjaForm");
+        return std::shared_ptr<void>(zauzeto, [](void *c) { delete static_cast<TComponent *>(c); });
+    };
+    const struct {
+        const char *linija;
+        std::function<std::shared_ptr<void>()> pokvari;
+    } slucajevi[] = {
+        {"Greška u toku ovjere legitimacije.", bezUpisa},
+        {"Greška u proceduri TInoOsigForm.btnOvjeralegitimacijeClick.", bezDijaloga},
+    };
+    for (const auto &s : slucajevi) {
+        const auto kvar = s.pokvari();
+        for (const int nivo : {1, 3}) {
+            SCOPED_TRACE(std::string(s.linija) + " " + std::to_string(nivo));
+            PostaviNivoLoga(nivo);
+            const size_t prije = prijavedb::tekstLoga().size(), poruka = poruke.requests().size();
+            poruke.answer(mrOk);
+            WhenModal<TPrekidOsiguranjaForm> dijalog([](TPrekidOsiguranjaForm *d) { d->btnPrihvati->Click(); });
+            Application->SafeCall(l->btnOvjeralegitimacije, [l] { l->btnOvjeralegitimacije->Click(); });
+            testkit::pump();
+            EXPECT_EQ(poruke.requests().size(), poruka + 1) << "the error is shown";
+            const std::string log = prijavedb::tekstLoga().substr(prije);
+            EXPECT_EQ(log.find(std::string(s.linija) + "\n") != std::string::npos, nivo == 1) << log;
+            EXPECT_EQ(log.find("Procedura: btnOvjeralegitimacijeClick"), std::string::npos) << log;
         }
-    } vrati;
-    redovi("revoke insert on ovjerelegitimacija from \"OSNOVNA\"");
-    for (const int nivo : {1, 3}) {
-        SCOPED_TRACE(nivo);
-        PostaviNivoLoga(nivo);
-        const size_t prije = prijavedb::tekstLoga().size(), poruka = poruke.requests().size();
-        poruke.answer(mrOk);
-        WhenModal<TPrekidOsiguranjaForm> dijalog([](TPrekidOsiguranjaForm *d) { d->btnPrihvati->Click(); });
-        Application->SafeCall(l->btnOvjeralegitimacije, [l] { l->btnOvjeralegitimacije->Click(); });
-        testkit::pump();
-        EXPECT_EQ(poruke.requests().size(), poruka + 1) << "the error is shown";
-        const std::string log = prijavedb::tekstLoga().substr(prije);
-        EXPECT_EQ(log.find("Greška u toku ovjere legitimacije.\n") != std::string::npos, nivo == 1) << log;
-        EXPECT_EQ(log.find("btnOvjeralegitimacijeClick"), std::string::npos) << log;
     }
     EXPECT_EQ(prijavedb::vrijednost("select count(*) from ovjerelegitimacija"), "0");
 }
