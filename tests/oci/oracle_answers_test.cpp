@@ -440,6 +440,8 @@ TEST_F(OracleAnswers, ReportSqlGetsOraclesAnswerOrNamesWhatItCannotDo)
         {"select 'B' || to_number(null), 'D' || d, concat(n, null), 'I' || id, n || d from oci_iznosi where v = 3",
          {{"B", "D", "<NULL>", "I", "<NULL>"}}},
         {"select 'd' || " + date + ", d || '.' from oci_iznosi where id = 1", {{"d15.03.2020", "15.03.2020."}}},
+        {"select 'd' || cast('infinity' as timestamp), cast('-infinity' as date) || '.' from dual",
+         {{"dinfinity", "-infinity."}}},
         {"select 1 || 2, 2/3 || '', 'dana: ' || (d - (d - 1.5)) from oci_iznosi where id = 1",
          {{"12", ".6666666666666666666666666666666666666667", "dana: 1.5"}}},
         // NOT of a comparison with a quotient is NULL for a NULL key, as every comparison is
