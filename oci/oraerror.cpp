@@ -51,6 +51,7 @@ constexpr Entry errors[] = {
     {Ora::FetchedNull, 1405, "fetched column value is NULL"},
     {Ora::FetchedTruncated, 1406, "fetched column value was truncated"},
     {Ora::ExactFetchTooManyRows, 1422, "exact fetch returns more than requested number of rows"},
+    {Ora::NumericOverflow, 1426, "numeric overflow"},
     {Ora::SubqueryTooManyRows, 1427, "single-row subquery returns more than one row"},
     {Ora::PrecisionTooLarge, 1438, "value larger than specified precision allows for this column"},
     {Ora::PublicSynonymMissing, 1432, "%s"},

@@ -49,6 +49,7 @@ enum class Ora {
     FetchedNull,
     FetchedTruncated,
     ExactFetchTooManyRows,
+    NumericOverflow,
     SubqueryTooManyRows,
     PrecisionTooLarge,
     PublicSynonymMissing,

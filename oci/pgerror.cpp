@@ -204,6 +204,8 @@ std::optional<OraError> detailedError(const PGresult *r, const std::string &stat
                                                 upperCase(field(r, PG_DIAG_COLUMN_NAME)) + "\""});
     if (state == "55000" && contains(message, "currval"))
         return oraError(Ora::CurrvalNotDefined, {upperCase(quotedRole(message))});
+    if (state == "22003" && startsWith(message, "value overflows numeric format"))  // not a column's precision
+        return oraError(Ora::NumericOverflow);
     if (state == "42710") {
         if (startsWith(message, "role"))
             return oraError(statement == "CREATE USER" ? Ora::UserNameConflict : Ora::RoleNameConflict,

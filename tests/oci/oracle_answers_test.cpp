@@ -93,6 +93,17 @@ TEST_F(OracleAnswers, DivisionByZeroIsRefused)
     }
 }
 
+// Past the largest number the database holds, also where Oracle's digits would carry a quotient
+// there (131072 nines divided by one), a quotient is refused as a numeric overflow.
+TEST_F(OracleAnswers, AQuotientPastTheLargestNumberIsANumericOverflow)
+{
+    for (const std::string &sql :
+         {"select " + std::string(131072, '9') + "/1 from dual", std::string("select 1e131071/1e-16383 from dual")}) {
+        EXPECT_EQ(db->run(sql), OCI_ERROR) << sql.substr(0, 20);
+        EXPECT_EQ(db->errorCode(), 1426) << sql.substr(0, 20) << ": " << db->error();
+    }
+}
+
 // The digits kept change only where the quotient crosses a power of a hundred. Quotients just
 // below and above one (and a power of ten), exact ties at the last digit kept, a run of nines
 // after it that rounds down or carries, operands with more decimals than the quotient keeps, the
