@@ -186,12 +186,15 @@ std::string call(std::string_view proc, std::initializer_list<std::string> args)
 
 bool at(const Nodes &level, size_t i, std::string_view kw) { return i < level.size() && level[i].isWord(kw); }
 
-// Names, SYSDATE and divisions in a column definition, a constraint or a default.
+// Names, SYSDATE, divisions and concatenation in a column definition, a constraint, a default or
+// an index, in the order a query's rules take them.
 void rewriteDefinition(Nodes &piece)
 {
+    forEachLevel(piece, concatArgumentsAsText);
     forEachLevel(piece, rewriteSysdate);
     forEachLevel(piece, foldQuotedNames);
     forEachLevel(piece, rewriteDivisions);
+    forEachLevel(piece, concatOperandsAsText);
     forEachLevel(piece, rewriteQuotientComparisons);
 }
 
@@ -282,6 +285,23 @@ bool createTable(Nodes &stmt, size_t i, Translation &t)
     return true;
 }
 
+// One column of an index, "expr [ASC|DESC]": PostgreSQL takes an expression other than a name
+// only in parentheses of its own (a call also bare).
+Nodes indexColumn(Nodes column)
+{
+    rewriteDefinition(column);
+    column = trimmed(column);
+    size_t end = column.size();
+    if (const size_t order = prevSig(column, end); at(column, order, "ASC") || at(column, order, "DESC"))
+        end = order;
+    const size_t last = prevSig(column, end);
+    if (last == 0 || last >= column.size())  // one node, or none
+        return column;
+    Nodes out{groupNode(range(column, 0, last + 1))};
+    append(out, range(column, last + 1, column.size()));
+    return out;
+}
+
 bool createIndex(Nodes &stmt, size_t i, bool unique, Translation &t)
 {
     auto index = objectName(stmt, i);
@@ -296,12 +316,12 @@ bool createIndex(Nodes &stmt, size_t i, bool unique, Translation &t)
     stripPhysical(rest);
     if (hasSignificant(rest))
         return false;
-    Nodes columns = stmt[cols].kids;
-    forEachLevel(columns, foldQuotedNames);
-    forEachLevel(columns, rewriteDivisions);
+    auto columns = splitCommas(stmt[cols].kids);
+    for (auto &column : columns)
+        column = indexColumn(column);
     // PostgreSQL keeps an index in its table's schema and takes no schema in its name.
     t.statements = {std::string(unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + lastPart(*index) + " ON " +
-                    *table + " (" + render(columns) + ")"};
+                    *table + " (" + render(joinWith(columns, ", ")) + ")"};
     return true;
 }
 

@@ -269,17 +269,18 @@ TEST_F(OracleAnswers, IntegerDivisionKeepsOracleDigits)
                        c.oracle);
 }
 
-// A table's CHECK and DEFAULT divide as Oracle divides: 9/2 <= 4 does not hold, 1/4 is .25.
-TEST_F(OracleAnswers, DivisionInATablesDefinition)
+// A table's CHECK and DEFAULT divide and join texts as Oracle does: 9/2 <= 4 does not hold, 1/4
+// is .25, 'v' || 1/2 is v.5.
+TEST_F(OracleAnswers, DivisionAndJoinsInATablesDefinition)
 {
     exec("create table oci_provjera (a integer check (a/2 <= 4))");
     EXPECT_EQ(db->run("insert into oci_provjera values (9)"), OCI_ERROR);
     EXPECT_EQ(db->errorCode(), 2290) << db->error();
     exec("insert into oci_provjera values (8)");
-    exec("create table oci_zadano (id integer, v number default 1/4)");
+    exec("create table oci_zadano (id integer, v number default 1/4, s varchar2(60) default 'v' || 1/2)");
     exec("insert into oci_zadano (id) values (1)");
-    exec("alter table oci_zadano add (w number default 7/2)");
-    expectAnswers({{"select v, w from oci_zadano", {".25", "3.5"}}});
+    exec("alter table oci_zadano add (w number default 7/2, t varchar2(20) default 'v' || 0.25)");
+    expectAnswers({{"select v, w, s, t from oci_zadano", {".25", "3.5", "v.5", "v.25"}}});
     exec("drop table oci_provjera");
     exec("drop table oci_zadano");
 }

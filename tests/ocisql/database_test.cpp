@@ -397,3 +397,19 @@ TEST(OnServer, DivisionKeepsIndexesAndDayCounts)
                   .column("i"),
               (Strings{"0.75"}));
 }
+
+// An index made on an expression through the translator answers the query that writes it.
+TEST(OnServer, AnIndexOnAnExpressionAnswersTheQueryWritingIt)
+{
+    session().exec("create table sqltr_spojeni (s varchar(10), n numeric(10,2)); "
+                   "insert into sqltr_spojeni select 'k' || g, g / 4.0 from generate_series(1, 100) g; "
+                   "analyze sqltr_spojeni");
+    run("create index sqltr_spojeni_sn on sqltr_spojeni (s || n)");
+    session().exec("set enable_seqscan = off");
+    std::string plan;
+    for (const auto &line : run("explain select s from sqltr_spojeni where s || n = 'k102.5'").column("QUERY PLAN"))
+        plan += line + "\n";
+    EXPECT_NE(plan.find("Index"), std::string::npos) << plan;
+    EXPECT_EQ(run("select s from sqltr_spojeni where s || n = 'k102.5'").column("s"), (Strings{"k10"}));
+    session().exec("reset enable_seqscan; drop table sqltr_spojeni");
+}

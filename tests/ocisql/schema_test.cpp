@@ -146,6 +146,9 @@ TEST(TableDdl, PhysicalClausesGoTypesMap)
         {"alter table t add (c number default 7/2)",
          {"ALTER TABLE \"t\" ADD COLUMN c numeric default (7 OPERATOR(zepik_oci./) 2)"}},
         {"create index t_a_i on t (a/2)", {"CREATE INDEX \"t_a_i\" ON \"t\" ((a OPERATOR(zepik_oci./) 2))"}},
+        // an index takes an expression in parentheses, joined as a query joins it
+        {"create index t_s_i on t (s || c desc, upper(s), a)",
+         {"CREATE INDEX \"t_s_i\" ON \"t\" ((zepik_oci.ora_text(s) || zepik_oci.ora_text(c)) desc, (upper(s)), a)"}},
         // MODIFY: a column's type, default and NULL / NOT NULL, in one statement
         {"alter table t modify (v default 1/3)",
          {"ALTER TABLE \"t\" ALTER COLUMN v SET DEFAULT (1 OPERATOR(zepik_oci./) 3)"}},
