@@ -285,6 +285,58 @@ TEST_F(OracleAnswers, DivisionAndJoinsInATablesDefinition)
     exec("drop table oci_zadano");
 }
 
+// ALTER TABLE ... MODIFY changes no stored value: where a column's values would not keep as they
+// are, Oracle refuses, and the values stay.
+TEST_F(OracleAnswers, ModifyKeepsEveryStoredValue)
+{
+    exec("create table oci_izmjene (n number(10,2), i integer, s varchar2(10), c char(3), v varchar2(5), "
+         "e number(10,2))");
+    exec("insert into oci_izmjene values (0.25, 1, 'abc', 'ab', null, null)");
+    exec("insert into oci_izmjene values (1.05, 2, 'de', 'cd', 'x', null)");
+    const struct {
+        const char *column;
+        sb4 error;
+    } cases[] = {
+        // fewer digits or decimals for a number
+        {"n number(5,1)", 1440},
+        {"n number(10,1)", 1440},
+        {"n number(9,2)", 1440},
+        {"n integer", 1440},
+        {"i number(5)", 1440},
+        // another type
+        {"n varchar2(20)", 1439},
+        {"s number", 1439},
+        {"s date", 1439},
+        {"n float", 1439},
+        {"c varchar2(3)", 1439},
+        // a text shorter than a value
+        {"s varchar2(2)", 1441},
+        {"s char(2)", 1441},
+        {"v not null", 2296},
+        // what every value keeps
+        {"n number(12,4)", 0},
+        {"n number", 0},
+        {"i number", 0},
+        {"s varchar2(3) not null", 0},
+        {"v varchar2(1)", 0},
+        {"e varchar2(5)", 0},
+    };
+    for (const auto &c : cases) {
+        const std::string sql = std::string("alter table oci_izmjene modify (") + c.column + ")";
+        if (!c.error) {
+            exec(sql);
+            continue;
+        }
+        EXPECT_EQ(db->run(sql), OCI_ERROR) << sql;
+        EXPECT_EQ(db->errorCode(), c.error) << sql << ": " << db->error();
+    }
+    EXPECT_EQ(db->run("alter table oci_izmjene modify (v not null)"), OCI_ERROR);
+    EXPECT_EQ(db->error(), "ORA-02296: cannot enable (DEVELOPER.) - null values found");
+    expectAnswers({{"select n, i, s, c from oci_izmjene where i = 1", {".25", "1", "abc", "ab "}},
+                   {"select n, i, s, c from oci_izmjene where i = 2", {"1.05", "2", "de", "cd "}}});
+    exec("drop table oci_izmjene");
+}
+
 TEST_F(OracleAnswers, TheEmptyStringIsNull)
 {
     expectAnswers({
@@ -476,7 +528,7 @@ TEST_F(OracleAnswers, ReportSqlGetsOraclesAnswerOrNamesWhatItCannotDo)
         {"insert into oci_iznosi (id) values (5)"},
         {"select v from oci_iznosi where id >= 4 order by id", {{third}, {"5"}}},
         {"delete oci_iznosi where id is null"},
-        {"alter table oci_iznosi modify (id number(5) not null)"},
+        {"alter table oci_iznosi modify (id number not null)"},
         {"insert into oci_iznosi (s) values ('x')", {}, 1400},
         {"alter table oci_iznosi modify (id null)"},
         {"insert into oci_iznosi (s) values ('x')"},
