@@ -97,10 +97,13 @@ create or replace function zepik_oci.ora_text(value bigint) returns text
   language sql immutable parallel safe as $$ select value::text $$;
 create or replace function zepik_oci.ora_text(value double precision) returns text
   language sql immutable parallel safe as $$ select oracle.to_char(value::text::numeric) $$;
+-- An infinite date, which Oracle's never is and orafce's TO_CHAR has no text for, as PostgreSQL
+-- writes it.
 create or replace function zepik_oci.ora_text(value timestamp) returns text
-  language sql stable parallel safe as $$ select oracle.to_char(value) $$;
+  language sql stable parallel safe
+  as $$ select case when pg_catalog.isfinite(value) then oracle.to_char(value) else value::text end $$;
 create or replace function zepik_oci.ora_text(value pg_catalog.date) returns text
-  language sql stable parallel safe as $$ select oracle.to_char(value::timestamp) $$;
+  language sql stable parallel safe as $$ select zepik_oci.ora_text(value::timestamp) $$;
 -- any other type (a boolean, an interval) as PostgreSQL writes it
 create or replace function zepik_oci.ora_text(value anynonarray) returns text
   language sql stable parallel safe as $$ select value::text $$;

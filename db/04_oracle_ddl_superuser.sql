@@ -371,6 +371,72 @@ begin
   execute format('alter table %s drop constraint %I%s', rel, name, case when cascade then ' cascade' else '' end);
 end $$;
 
+-- The modifier of a type as SQL writes it (numeric(5,1), varchar(20)), as a column's is kept.
+create or replace function zepik_oci.type_modifier(type_name text) returns integer
+  language c stable strict parallel safe as 'zepik_oci', 'type_modifier';
+
+-- ALTER TABLE ... MODIFY changes no value a column holds. The client library calls this for each
+-- column given a type or NOT NULL, in the transaction of PostgreSQL's ALTER COLUMN that follows,
+-- which would round the numbers, write them as texts or refuse with other errors; the table stays
+-- locked until that transaction ends. As Oracle, over a column that holds a value, it refuses
+-- another type (ORA-01439), fewer digits or decimals for a number (ORA-01440) and a length that
+-- a value exceeds (ORA-01441), and NOT NULL over a NULL (ORA-02296). A CHAR's blanks, which
+-- PostgreSQL drops from a VARCHAR2, and a FLOAT, which is a double here, make another type.
+create or replace procedure sys.ora_check_modify(tab text, col text, new_type text, not_null boolean)
+  language plpgsql as $$
+declare
+  rel regclass := tab::regclass;
+  attribute name := (pg_catalog.parse_ident(col))[1];
+  new_oid oid := new_type::regtype;
+  new_modifier integer := zepik_oci.type_modifier(new_type);
+  old record;
+  was record;
+  becomes record;
+  found_one boolean;
+begin
+  execute format('lock table %s in access exclusive mode', rel);
+  select a.atttypid, a.atttypmod into old from pg_catalog.pg_attribute a
+   where a.attrelid = rel and a.attname = attribute and a.attnum > 0 and not a.attisdropped;
+  if not found then
+    return;  -- the ALTER names the column that is missing
+  end if;
+  -- an empty column takes any type
+  if new_type is not null and (new_oid, new_modifier) is distinct from (old.atttypid, old.atttypmod) then
+    execute format('select exists (select from %s where %I is not null)', rel, attribute) into found_one;
+  end if;
+  if found_one then
+    was := sys.ora_type(old.atttypid, old.atttypmod);
+    becomes := sys.ora_type(new_oid, new_modifier);
+    if was.data_type = 'NUMBER' and becomes.data_type = 'NUMBER' then
+      -- no precision is Oracle's largest, 38; no scale, any
+      if coalesce(becomes.data_precision, 38) < coalesce(was.data_precision, 38)
+         or coalesce(becomes.data_scale, 1000) < coalesce(was.data_scale, 1000) then
+        raise exception 'column to be modified must be empty to decrease precision or scale' using errcode = '55000';
+      end if;
+    elsif was.data_type in ('VARCHAR2', 'CHAR') and becomes.data_type in ('VARCHAR2', 'CHAR')
+          and not (was.data_type = 'CHAR' and becomes.data_type = 'VARCHAR2') then
+      if new_modifier >= 4 and (old.atttypmod < 4 or new_modifier < old.atttypmod) then
+        execute format('select exists (select from %s where pg_catalog.char_length(%I) > %s)', rel, attribute,
+                       new_modifier - 4) into found_one;
+        if found_one then
+          raise exception 'cannot decrease column length because some value is too big' using errcode = '55000';
+        end if;
+      end if;
+    else
+      raise exception 'column to be modified must be empty to change datatype' using errcode = '55000';
+    end if;
+  end if;
+  if not_null then
+    execute format('select exists (select from %s where %I is null)', rel, attribute) into found_one;
+    if found_one then
+      -- Oracle names the NOT NULL constraint it would have made: none
+      raise exception 'cannot enable - null values found' using errcode = '55000',
+        schema = (select n.nspname from pg_catalog.pg_class c join pg_catalog.pg_namespace n
+                  on n.oid = c.relnamespace where c.oid = rel);
+    end if;
+  end if;
+end $$;
+
 -- Databases from before new tables took their row address from 01_base_superuser.sql's event trigger
 -- have a second sequence and a procedure that used it: their tables move to the one sequence,
 -- which continues past every address the old one gave, and the old objects go.

@@ -44,7 +44,8 @@ struct Numeric {
     Numeric(const char *d, int n) : data(d), length(n)
     {
         const bool whole = n >= 8;
-        ndigits = whole ? static_cast<int>(bigEndian(d, 2)) : 0;
+        // unsigned: the largest numerics have more than 32767 digits
+        ndigits = whole ? static_cast<int>(static_cast<std::uint16_t>(bigEndian(d, 2))) : 0;
         weight = whole ? static_cast<int>(bigEndian(d + 2, 2)) : 0;
         sign = whole ? static_cast<std::uint16_t>(bigEndian(d + 4, 2)) : 0;
         dscale = whole ? static_cast<int>(bigEndian(d + 6, 2)) : 0;

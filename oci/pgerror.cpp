@@ -63,8 +63,9 @@ std::string firstWords(std::string_view sql)
     return words;
 }
 
-// SQLSTATE 42704, by what is missing. The procedures of schema sys say it in Oracle's words.
-OraError missingObject(const std::string &message)
+// What the procedures of schema sys refuse in Oracle's words (SQLSTATE 42704 or 55000): the error
+// whose words begin the message.
+std::optional<Ora> inOracleWords(const std::string &message)
 {
     static const struct {
         const char *start;
@@ -75,10 +76,21 @@ OraError missingObject(const std::string &message)
         {"public synonym to be dropped", Ora::PublicSynonymMissing},
         {"private synonym to be dropped", Ora::PrivateSynonymMissing},
         {"Cannot drop nonexistent primary key", Ora::PrimaryKeyMissing},
+        {"column to be modified must be empty to change", Ora::ColumnNotEmptyForNewType},
+        {"column to be modified must be empty to decrease", Ora::ColumnNotEmptyForLessPrecision},
+        {"cannot decrease column length", Ora::ValueTooBigForLength},
     };
     for (const auto &w : oracleWords)
         if (startsWith(message, w.start))
-            return oraError(w.name, {message});
+            return w.name;
+    return std::nullopt;
+}
+
+// SQLSTATE 42704, by what is missing.
+OraError missingObject(const std::string &message)
+{
+    if (const auto name = inOracleWords(message))
+        return oraError(*name, {message});
     if (startsWith(message, "user"))
         return oraError(Ora::UserMissing, {quotedRole(message)});
     if (startsWith(message, "role"))
@@ -86,6 +98,19 @@ OraError missingObject(const std::string &message)
     if (startsWith(message, "constraint"))  // ALTER TABLE ... DROP CONSTRAINT
         return oraError(Ora::ConstraintMissing);
     return oraError(Ora::ServerObjectMissing, {message});
+}
+
+// SQLSTATE 55000: a sequence's CURRVAL asked for before its NEXTVAL, or a column that ALTER TABLE
+// ... MODIFY would change (sys.ora_check_modify).
+std::optional<OraError> objectNotReady(const PGresult *r, const std::string &message)
+{
+    if (const auto name = inOracleWords(message))
+        return oraError(*name, {message});
+    if (startsWith(message, "cannot enable"))  // NOT NULL, which names no constraint
+        return oraError(Ora::CannotEnableNullsFound, {constraintName(r)});
+    if (contains(message, "currval"))
+        return oraError(Ora::CurrvalNotDefined, {upperCase(quotedRole(message))});
+    return std::nullopt;
 }
 
 // Oracle's own functions, which the database has under their names: a call of one that the server
@@ -202,8 +227,10 @@ std::optional<OraError> detailedError(const PGresult *r, const std::string &stat
         return oraError(Ora::CannotInsertNull, {"\"" + upperCase(field(r, PG_DIAG_SCHEMA_NAME)) + "\".\"" +
                                                 upperCase(field(r, PG_DIAG_TABLE_NAME)) + "\".\"" +
                                                 upperCase(field(r, PG_DIAG_COLUMN_NAME)) + "\""});
-    if (state == "55000" && contains(message, "currval"))
-        return oraError(Ora::CurrvalNotDefined, {upperCase(quotedRole(message))});
+    if (state == "55000")
+        return objectNotReady(r, message);
+    if (state == "22003" && startsWith(message, "value overflows numeric format"))  // not a column's precision
+        return oraError(Ora::NumericOverflow);
     if (state == "42710") {
         if (startsWith(message, "role"))
             return oraError(statement == "CREATE USER" ? Ora::UserNameConflict : Ora::RoleNameConflict,

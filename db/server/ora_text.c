@@ -20,13 +20,28 @@
 static text *scientific(const char *fixed, int exponent)
 {
     char out[ORACLE_DIGITS + 16];
-    char digits[ORACLE_DIGITS + 2];
+    char digits[ORACLE_DIGITS + 2] = {'0'};
     int n = 0, at = 0;
     const char *c = fixed;
 
     for (; *c; ++c)
         if (*c >= '0' && *c <= '9' && (n > 0 || *c != '0') && n < ORACLE_DIGITS + 1)
             digits[n++] = *c;
+    /* a number too long to be rounded as a numeric comes with a forty-first digit */
+    if (n > ORACLE_DIGITS) {
+        bool up = digits[ORACLE_DIGITS] >= '5';
+
+        n = ORACLE_DIGITS;
+        for (int k = n - 1; up && k >= 0; --k) {
+            up = digits[k] == '9';
+            digits[k] = up ? '0' : digits[k] + 1;
+        }
+        if (up) { /* nothing but nines: the next power of ten */
+            digits[0] = '1';
+            n = 1;
+            ++exponent;
+        }
+    }
     while (n > 1 && digits[n - 1] == '0')
         --n;
     if (fixed[0] == '-')
@@ -69,8 +84,12 @@ Datum ora_to_char_numeric(PG_FUNCTION_ARGS)
         PG_RETURN_TEXT_P(cstring_to_text(DatumGetCString(DirectFunctionCall1(numeric_out, NumericGetDatum(num)))));
     if (h.ndigits == 0)
         PG_RETURN_TEXT_P(cstring_to_text("0"));
-    /* ten base-10000 digits hold no more than forty decimal ones: only a longer number is rounded */
-    if (h.ndigits > ORACLE_DIGITS / 4) {
+    /*
+     * ten base-10000 digits hold no more than forty decimal ones: only a longer number is rounded;
+     * one of more than LONGEST_FIXED digits before the point is written in scientific notation,
+     * which rounds its own digits, since rounding it here could carry past numeric's largest
+     */
+    if (h.ndigits > ORACLE_DIGITS / 4 && decimal_exponent(&h) < LONGEST_FIXED) {
         num = DatumGetNumeric(DirectFunctionCall2(numeric_round, NumericGetDatum(num),
                                                   Int32GetDatum(ORACLE_DIGITS - 1 - decimal_exponent(&h))));
         /* rounding may have carried into the next power of ten */

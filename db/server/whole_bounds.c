@@ -34,14 +34,35 @@ static int64 as_bigint(Datum whole, int *side)
     return *side ? 0 : DatumGetInt64(DirectFunctionCall1(numeric_int8, whole));
 }
 
+/*
+ * q, or the first whole number past the bigints where q lies further out than that: its bounds
+ * are the same, and the ceiling or floor of q itself could carry past numeric's largest.
+ */
+static Numeric within_reach(Numeric q)
+{
+    Datum above = DirectFunctionCall2(numeric_add, NumericGetDatum(int64_to_numeric(PG_INT64_MAX)),
+                                      NumericGetDatum(int64_to_numeric(1)));
+    Datum below = DirectFunctionCall2(numeric_sub, NumericGetDatum(int64_to_numeric(PG_INT64_MIN)),
+                                      NumericGetDatum(int64_to_numeric(1)));
+
+    if (DatumGetInt32(DirectFunctionCall2(numeric_cmp, NumericGetDatum(q), above)) > 0)
+        return DatumGetNumeric(above);
+    if (DatumGetInt32(DirectFunctionCall2(numeric_cmp, NumericGetDatum(q), below)) < 0)
+        return DatumGetNumeric(below);
+    return q;
+}
+
 static Bounds whole_bounds(Numeric q, const char *op)
 {
     const bool equal = strcmp(op, "=") == 0, below = strcmp(op, "<") == 0, at_most = strcmp(op, "<=") == 0;
     const bool above = strcmp(op, ">") == 0, at_least = strcmp(op, ">=") == 0;
     int ceil_side, floor_side;
-    int64 ceil = as_bigint(DirectFunctionCall1(numeric_ceil, NumericGetDatum(q)), &ceil_side);
-    int64 floor = as_bigint(DirectFunctionCall1(numeric_floor, NumericGetDatum(q)), &floor_side);
+    int64 ceil, floor;
     Bounds b = {PG_INT64_MIN, PG_INT64_MAX};
+
+    q = within_reach(q);
+    ceil = as_bigint(DirectFunctionCall1(numeric_ceil, NumericGetDatum(q)), &ceil_side);
+    floor = as_bigint(DirectFunctionCall1(numeric_floor, NumericGetDatum(q)), &floor_side);
 
     if (equal) {
         if (ceil_side || floor_side || ceil > floor)

@@ -186,12 +186,15 @@ std::string call(std::string_view proc, std::initializer_list<std::string> args)
 
 bool at(const Nodes &level, size_t i, std::string_view kw) { return i < level.size() && level[i].isWord(kw); }
 
-// Names, SYSDATE and divisions in a column definition, a constraint or a default.
+// Names, SYSDATE, divisions and concatenation in a column definition, a constraint, a default or
+// an index, in the order a query's rules take them.
 void rewriteDefinition(Nodes &piece)
 {
+    forEachLevel(piece, concatArgumentsAsText);
     forEachLevel(piece, rewriteSysdate);
     forEachLevel(piece, foldQuotedNames);
     forEachLevel(piece, rewriteDivisions);
+    forEachLevel(piece, concatOperandsAsText);
     forEachLevel(piece, rewriteQuotientComparisons);
 }
 
@@ -209,62 +212,80 @@ Nodes definitions(const Nodes &defs)
 }
 
 // One column of ALTER TABLE ... MODIFY: "c [type] [DEFAULT expr] [[CONSTRAINT name] [NOT] NULL]"
-// as PostgreSQL's ALTER COLUMN actions (which name no NOT NULL constraint); none when it is not
-// of that form.
-std::vector<std::string> modifiedColumn(Nodes piece)
+// in PostgreSQL's words (which name no NOT NULL constraint).
+struct ModifiedColumn {
+    std::string name, type, defaultValue;  // empty when not given
+    std::optional<bool> notNull;
+};
+
+// None when the piece is not of that form.
+std::optional<ModifiedColumn> modifiedColumn(Nodes piece)
 {
     stripPhysical(piece);
     rewriteDefinition(piece);
     const size_t name = nextSig(piece, 0);
     if (name >= piece.size() || !isName(piece[name]) || piece[name].isWord("CONSTRAINT"))
-        return {};
+        return std::nullopt;
+    ModifiedColumn c{render(Nodes{piece[name]}), {}, {}, {}};
     // [NOT] NULL at the end, not the NULL of "DEFAULT NULL"
     size_t end = piece.size();
-    std::string nullability;
     const size_t last = prevSig(piece, end);
     if (at(piece, last, "NULL") && !at(piece, prevSig(piece, last), "DEFAULT")) {
-        const bool notNull = at(piece, prevSig(piece, last), "NOT");
-        end = notNull ? prevSig(piece, last) : last;
+        c.notNull = at(piece, prevSig(piece, last), "NOT");
+        end = *c.notNull ? prevSig(piece, last) : last;
         if (const size_t constraint = prevSig(piece, prevSig(piece, end)); at(piece, constraint, "CONSTRAINT"))
             end = constraint;
-        nullability = notNull ? " SET NOT NULL" : " DROP NOT NULL";
     }
     const size_t defaultAt = findWord(piece, "DEFAULT", name + 1);
-    const std::string column = "ALTER COLUMN " + render(Nodes{piece[name]});
-    std::vector<std::string> actions;
     if (hasSignificant(range(piece, name + 1, std::min(defaultAt, end)))) {
         Nodes typed = range(piece, name, std::min(defaultAt, end));
         mapColumnType(typed);
-        actions.push_back(column + " TYPE " + render(trimmed(range(typed, 1, typed.size()))));
+        c.type = render(trimmed(range(typed, 1, typed.size())));
     }
     if (defaultAt < end) {
         const Nodes value = trimmed(range(piece, defaultAt + 1, end));
         if (value.empty())
-            return {};
-        actions.push_back(column + " SET DEFAULT " +
-                          render(value.size() == 1 && value[0].group ? value : Nodes{groupNode(value)}));
+            return std::nullopt;
+        c.defaultValue = render(value.size() == 1 && value[0].group ? value : Nodes{groupNode(value)});
     }
-    if (!nullability.empty())
-        actions.push_back(column + nullability);
-    return actions;
+    if (c.type.empty() && c.defaultValue.empty() && !c.notNull)
+        return std::nullopt;
+    return c;
 }
 
-// ALTER TABLE t MODIFY (c ..., d ...), or MODIFY c ...: one ALTER TABLE of their actions.
+// ALTER TABLE t MODIFY (c ..., d ...), or MODIFY c ...: one ALTER TABLE of their actions, after
+// the checks that refuse, as Oracle does, a new type or NOT NULL that the column's values would
+// not keep (sys.ora_check_modify): PostgreSQL would round, cut or rewrite them, or refuse with
+// another error.
 bool modifyColumns(const Nodes &stmt, size_t verb, const std::string &table, Translation &t)
 {
     const size_t a = nextSig(stmt, verb + 1);
     Nodes columns = range(stmt, verb + 1, stmt.size());
     if (a < stmt.size() && stmt[a].group && nextSig(stmt, a + 1) == stmt.size())
         columns = stmt[a].kids;
+    std::vector<std::string> checks;
     std::string alter;
+    auto add = [&](const std::string &action) {
+        alter += (alter.empty() ? "ALTER TABLE " + table + " " : ", ") + action;
+    };
     for (const auto &piece : splitCommas(columns)) {
-        const auto actions = modifiedColumn(piece);
-        if (actions.empty())
+        const auto c = modifiedColumn(piece);
+        if (!c)
             return false;
-        for (const auto &action : actions)
-            alter += (alter.empty() ? "ALTER TABLE " + table + " " : ", ") + action;
+        const std::string column = "ALTER COLUMN " + c->name;
+        if (!c->type.empty())
+            add(column + " TYPE " + c->type);
+        if (!c->defaultValue.empty())
+            add(column + " SET DEFAULT " + c->defaultValue);
+        if (c->notNull)
+            add(column + (*c->notNull ? " SET NOT NULL" : " DROP NOT NULL"));
+        if (!c->type.empty() || c->notNull.value_or(false))
+            checks.push_back(call("ora_check_modify", {sqlLiteral(table), sqlLiteral(c->name),
+                                                       c->type.empty() ? "NULL" : sqlLiteral(c->type),
+                                                       c->notNull.value_or(false) ? "true" : "false"}));
     }
-    t.statements = {alter};
+    t.statements = checks;
+    t.statements.push_back(alter);
     return true;
 }
 
@@ -282,6 +303,23 @@ bool createTable(Nodes &stmt, size_t i, Translation &t)
     return true;
 }
 
+// One column of an index, "expr [ASC|DESC]": PostgreSQL takes an expression other than a name
+// only in parentheses of its own (a call also bare).
+Nodes indexColumn(Nodes column)
+{
+    rewriteDefinition(column);
+    column = trimmed(column);
+    size_t end = column.size();
+    if (const size_t order = prevSig(column, end); at(column, order, "ASC") || at(column, order, "DESC"))
+        end = order;
+    const size_t last = prevSig(column, end);
+    if (last == 0 || last >= column.size())  // one node, or none
+        return column;
+    Nodes out{groupNode(range(column, 0, last + 1))};
+    append(out, range(column, last + 1, column.size()));
+    return out;
+}
+
 bool createIndex(Nodes &stmt, size_t i, bool unique, Translation &t)
 {
     auto index = objectName(stmt, i);
@@ -296,12 +334,12 @@ bool createIndex(Nodes &stmt, size_t i, bool unique, Translation &t)
     stripPhysical(rest);
     if (hasSignificant(rest))
         return false;
-    Nodes columns = stmt[cols].kids;
-    forEachLevel(columns, foldQuotedNames);
-    forEachLevel(columns, rewriteDivisions);
+    auto columns = splitCommas(stmt[cols].kids);
+    for (auto &column : columns)
+        column = indexColumn(column);
     // PostgreSQL keeps an index in its table's schema and takes no schema in its name.
     t.statements = {std::string(unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + lastPart(*index) + " ON " +
-                    *table + " (" + render(columns) + ")"};
+                    *table + " (" + render(joinWith(columns, ", ")) + ")"};
     return true;
 }
 

@@ -96,6 +96,17 @@ TEST_F(OracleAnswers, DivisionByZeroIsRefused)
     }
 }
 
+// Past the largest number the database holds, also where Oracle's digits would carry a quotient
+// there (131072 nines divided by one), a quotient is refused as a numeric overflow.
+TEST_F(OracleAnswers, AQuotientPastTheLargestNumberIsANumericOverflow)
+{
+    for (const std::string &sql :
+         {"select " + std::string(131072, '9') + "/1 from dual", std::string("select 1e131071/1e-16383 from dual")}) {
+        EXPECT_EQ(db->run(sql), OCI_ERROR) << sql.substr(0, 20);
+        EXPECT_EQ(db->errorCode(), 1426) << sql.substr(0, 20) << ": " << db->error();
+    }
+}
+
 // The digits kept change only where the quotient crosses a power of a hundred. Quotients just
 // below and above one (and a power of ten), exact ties at the last digit kept, a run of nines
 // after it that rounds down or carries, operands with more decimals than the quotient keeps, the
@@ -261,19 +272,72 @@ TEST_F(OracleAnswers, IntegerDivisionKeepsOracleDigits)
                        c.oracle);
 }
 
-// A table's CHECK and DEFAULT divide as Oracle divides: 9/2 <= 4 does not hold, 1/4 is .25.
-TEST_F(OracleAnswers, DivisionInATablesDefinition)
+// A table's CHECK and DEFAULT divide and join texts as Oracle does: 9/2 <= 4 does not hold, 1/4
+// is .25, 'v' || 1/2 is v.5.
+TEST_F(OracleAnswers, DivisionAndJoinsInATablesDefinition)
 {
     exec("create table oci_provjera (a integer check (a/2 <= 4))");
     EXPECT_EQ(db->run("insert into oci_provjera values (9)"), OCI_ERROR);
     EXPECT_EQ(db->errorCode(), 2290) << db->error();
     exec("insert into oci_provjera values (8)");
-    exec("create table oci_zadano (id integer, v number default 1/4)");
+    exec("create table oci_zadano (id integer, v number default 1/4, s varchar2(60) default 'v' || 1/2)");
     exec("insert into oci_zadano (id) values (1)");
-    exec("alter table oci_zadano add (w number default 7/2)");
-    expectAnswers({{"select v, w from oci_zadano", {".25", "3.5"}}});
+    exec("alter table oci_zadano add (w number default 7/2, t varchar2(20) default 'v' || 0.25)");
+    expectAnswers({{"select v, w, s, t from oci_zadano", {".25", "3.5", "v.5", "v.25"}}});
     exec("drop table oci_provjera");
     exec("drop table oci_zadano");
+}
+
+// ALTER TABLE ... MODIFY changes no stored value: where a column's values would not keep as they
+// are, Oracle refuses, and the values stay.
+TEST_F(OracleAnswers, ModifyKeepsEveryStoredValue)
+{
+    exec("create table oci_izmjene (n number(10,2), i integer, s varchar2(10), c char(3), v varchar2(5), "
+         "e number(10,2))");
+    exec("insert into oci_izmjene values (0.25, 1, 'abc', 'ab', null, null)");
+    exec("insert into oci_izmjene values (1.05, 2, 'de', 'cd', 'x', null)");
+    const struct {
+        const char *column;
+        sb4 error;
+    } cases[] = {
+        // fewer digits or decimals for a number
+        {"n number(5,1)", 1440},
+        {"n number(10,1)", 1440},
+        {"n number(9,2)", 1440},
+        {"n integer", 1440},
+        {"i number(5)", 1440},
+        // another type
+        {"n varchar2(20)", 1439},
+        {"s number", 1439},
+        {"s date", 1439},
+        {"n float", 1439},
+        {"c varchar2(3)", 1439},
+        // a text shorter than a value
+        {"s varchar2(2)", 1441},
+        {"s char(2)", 1441},
+        {"v not null", 2296},
+        // what every value keeps
+        {"n number(12,4)", 0},
+        {"n number", 0},
+        {"i number", 0},
+        {"s varchar2(3) not null", 0},
+        {"v varchar2(1)", 0},
+        {"e varchar2(5)", 0},
+    };
+    for (const auto &c : cases) {
+        const std::string sql = std::string("alter table oci_izmjene modify (") + c.column + ")";
+        if (!c.error) {
+            exec(sql);
+            continue;
+        }
+        EXPECT_EQ(db->run(sql), OCI_ERROR) << sql;
+        EXPECT_EQ(db->errorCode(), c.error) << sql << ": " << db->error();
+    }
+    EXPECT_EQ(db->run("alter table oci_izmjene modify (v not null)"), OCI_ERROR);
+    EXPECT_EQ(db->error(), "ORA-02296: cannot enable (DEVELOPER.) - null values found");
+    expectAnswers({{"select n, i, s, c from oci_izmjene where i = 1", {".25", "1", "abc", "ab "}},
+                   {"select n, i, s, c from oci_izmjene where i = 2", {"1.05", "2", "de", "cd "}}});
+    exec("drop table oci_izmjene");
 }
 
 TEST_F(OracleAnswers, TheEmptyStringIsNull)
@@ -471,6 +535,8 @@ TEST_F(OracleAnswers, ReportSqlGetsOraclesAnswerOrNamesWhatItCannotDo)
         {"select 'B' || to_number(null), 'D' || d, concat(n, null), 'I' || id, n || d from oci_iznosi where v = 3",
          {{"B", "D", "<NULL>", "I", "<NULL>"}}},
         {"select 'd' || " + date + ", d || '.' from oci_iznosi where id = 1", {{"d15.03.2020", "15.03.2020."}}},
+        {"select 'd' || cast('infinity' as timestamp), cast('-infinity' as date) || '.' from dual",
+         {{"dinfinity", "-infinity."}}},
         {"select 1 || 2, 2/3 || '', 'dana: ' || (d - (d - 1.5)) from oci_iznosi where id = 1",
          {{"12", ".6666666666666666666666666666666666666667", "dana: 1.5"}}},
         // NOT of a comparison with a quotient is NULL for a NULL key, as every comparison is
@@ -493,7 +559,7 @@ TEST_F(OracleAnswers, ReportSqlGetsOraclesAnswerOrNamesWhatItCannotDo)
         {"insert into oci_iznosi (id) values (5)"},
         {"select v from oci_iznosi where id >= 4 order by id", {{third}, {"5"}}},
         {"delete oci_iznosi where id is null"},
-        {"alter table oci_iznosi modify (id number(5) not null)"},
+        {"alter table oci_iznosi modify (id number not null)"},
         {"insert into oci_iznosi (s) values ('x')", {}, 1400},
         {"alter table oci_iznosi modify (id null)"},
         {"insert into oci_iznosi (s) values ('x')"},

@@ -335,11 +335,12 @@ TEST(OnServer, DictionaryQueriesRunUnchanged)
 // gives: a NULL key none, negated or not.
 TEST(OnServer, AWholeKeyComparedWithAQuotientKeepsItsIndex)
 {
+    const std::string nines(131072, '9');  // the most numeric holds before the point
     session().exec("create table sqltr_kljucevi (i integer primary key, b bigint unique); "
                    "insert into sqltr_kljucevi select g, g from generate_series(1, 100) g; "
                    "insert into sqltr_kljucevi values (101, null); analyze sqltr_kljucevi; set enable_seqscan = off");
     const struct {
-        const char *condition;
+        std::string condition;
         Strings rows;
     } cases[] = {
         {"i = 10/2", {"5"}},
@@ -355,17 +356,17 @@ TEST(OnServer, AWholeKeyComparedWithAQuotientKeepsItsIndex)
         {"b >= 99.5 and i < 1e3", {"100"}},
         {"i > -1e30 and i <= 1e0", {"1"}},
         {"b > 9223372036854775807/1 or b < -9223372036854775808/1 or b >= 9223372036854775806.5", {}},
+        {"b = " + nines + ".5 or b > " + nines + ".5 or i < -" + nines + ".5", {}},
+        {"i < " + nines + ".5 and i > -" + nines + ".5 and b <= 1", {"1"}},
     };
     const std::map<std::string, std::optional<std::string>> binds{{"X", "10"}};
     for (const auto &c : cases) {
         std::string plan;
         for (const auto &line :
-             run(std::string("explain select * from sqltr_kljucevi where ") + c.condition, binds).column("QUERY PLAN"))
+             run("explain select * from sqltr_kljucevi where " + c.condition, binds).column("QUERY PLAN"))
             plan += line + "\n";
         EXPECT_NE(plan.find("Index Cond"), std::string::npos) << c.condition << "\n" << plan;
-        EXPECT_EQ(
-            run(std::string("select i from sqltr_kljucevi where ") + c.condition + " order by i", binds).column("i"),
-            c.rows)
+        EXPECT_EQ(run("select i from sqltr_kljucevi where " + c.condition + " order by i", binds).column("i"), c.rows)
             << c.condition;
     }
     EXPECT_EQ(run("select count(*) n from sqltr_kljucevi where not (i = 10/4) and not (b > 397/4)").column("n"),
@@ -395,4 +396,20 @@ TEST(OnServer, DivisionKeepsIndexesAndDayCounts)
                   "from dual")
                   .column("i"),
               (Strings{"0.75"}));
+}
+
+// An index made on an expression through the translator answers the query that writes it.
+TEST(OnServer, AnIndexOnAnExpressionAnswersTheQueryWritingIt)
+{
+    session().exec("create table sqltr_spojeni (s varchar(10), n numeric(10,2)); "
+                   "insert into sqltr_spojeni select 'k' || g, g / 4.0 from generate_series(1, 100) g; "
+                   "analyze sqltr_spojeni");
+    run("create index sqltr_spojeni_sn on sqltr_spojeni (s || n)");
+    session().exec("set enable_seqscan = off");
+    std::string plan;
+    for (const auto &line : run("explain select s from sqltr_spojeni where s || n = 'k102.5'").column("QUERY PLAN"))
+        plan += line + "\n";
+    EXPECT_NE(plan.find("Index"), std::string::npos) << plan;
+    EXPECT_EQ(run("select s from sqltr_spojeni where s || n = 'k102.5'").column("s"), (Strings{"k10"}));
+    session().exec("reset enable_seqscan; drop table sqltr_spojeni");
 }

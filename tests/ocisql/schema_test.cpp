@@ -146,13 +146,19 @@ TEST(TableDdl, PhysicalClausesGoTypesMap)
         {"alter table t add (c number default 7/2)",
          {"ALTER TABLE \"t\" ADD COLUMN c numeric default (7 OPERATOR(zepik_oci./) 2)"}},
         {"create index t_a_i on t (a/2)", {"CREATE INDEX \"t_a_i\" ON \"t\" ((a OPERATOR(zepik_oci./) 2))"}},
-        // MODIFY: a column's type, default and NULL / NOT NULL, in one statement
+        // an index takes an expression in parentheses, joined as a query joins it
+        {"create index t_s_i on t (s || c desc, upper(s), a)",
+         {"CREATE INDEX \"t_s_i\" ON \"t\" ((zepik_oci.ora_text(s) || zepik_oci.ora_text(c)) desc, (upper(s)), a)"}},
+        // MODIFY: a column's type, default and NULL / NOT NULL, in one statement, after the checks
+        // that its values keep
         {"alter table t modify (v default 1/3)",
          {"ALTER TABLE \"t\" ALTER COLUMN v SET DEFAULT (1 OPERATOR(zepik_oci./) 3)"}},
         {"alter table t modify v default 5", {"ALTER TABLE \"t\" ALTER COLUMN v SET DEFAULT (5)"}},
         {"ALTER TABLE DEVELOPER.OBITELJSKA MODIFY (IZNOS NUMBER(14,2) DEFAULT SYSDATE - 1 NOT NULL, DAT NULL,\n"
          "  \"OBI_ID\" CONSTRAINT OBI_NN NOT NULL, X DEFAULT NULL)",
-         {"ALTER TABLE \"developer\".\"obiteljska\" ALTER COLUMN IZNOS TYPE numeric(14,2), ALTER COLUMN IZNOS SET "
+         {"CALL sys.ora_check_modify('\"developer\".\"obiteljska\"', 'IZNOS', 'numeric(14,2)', true)",
+          "CALL sys.ora_check_modify('\"developer\".\"obiteljska\"', '\"obi_id\"', NULL, true)",
+          "ALTER TABLE \"developer\".\"obiteljska\" ALTER COLUMN IZNOS TYPE numeric(14,2), ALTER COLUMN IZNOS SET "
           "DEFAULT (oracle.sysdate() - 1), ALTER COLUMN IZNOS SET NOT NULL, ALTER COLUMN DAT DROP NOT NULL, ALTER "
           "COLUMN \"obi_id\" SET NOT NULL, ALTER COLUMN X SET DEFAULT (NULL)"}},
         // a sequence with Oracle's options
