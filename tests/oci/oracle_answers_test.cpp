@@ -273,6 +273,27 @@ TEST_F(OracleAnswers, DivisionInATablesDefinition)
     exec("drop table oci_zadano");
 }
 
+// A text compared with a number that is a column or an expression is converted to a number, as
+// Oracle converts it.
+TEST_F(OracleAnswers, ATextComparedWithANumberColumnIsConverted)
+{
+    exec("create table oci_tekstovi (id integer, v varchar2(10), n number(5,2))");
+    exec("insert into oci_tekstovi values (1, '1.0', 2.5)");
+    exec("insert into oci_tekstovi values (2, '2.50', 2.5)");
+    exec("insert into oci_tekstovi values (3, '03', 3)");
+    const Rows two{{"2"}};
+    EXPECT_EQ(db->rows("select id from oci_tekstovi where v = id order by id"), (Rows{{"1"}, {"3"}}));
+    EXPECT_EQ(db->rows("select id from oci_tekstovi where v = n order by id"), (Rows{{"2"}, {"3"}}));
+    EXPECT_EQ(db->rows("select id from oci_tekstovi where id < v"), two);
+    EXPECT_EQ(db->rows("select id from oci_tekstovi where v || '' = 2.5"), two);
+    // a text that is no number is refused, as Oracle refuses it
+    exec("insert into oci_tekstovi values (4, 'x', 1)");
+    EXPECT_EQ(db->run("select id from oci_tekstovi where v = id"), OCI_ERROR);
+    EXPECT_EQ(db->errorCode(), 1722) << db->error();
+    db->rollback();
+    exec("drop table oci_tekstovi");
+}
+
 TEST_F(OracleAnswers, TheEmptyStringIsNull)
 {
     expectAnswers({
