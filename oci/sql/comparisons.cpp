@@ -76,12 +76,6 @@ bool fractionArithmetic(const Nodes &level, size_t b, size_t e, bool &fraction)
     return operand;
 }
 
-bool isFractionNumber(const Nodes &level, size_t b, size_t e)
-{
-    bool fraction = false;
-    return b < e && fractionArithmetic(level, b, e, fraction) && fraction;
-}
-
 // A comparison's operand: its last node, counting from `right` (the first after the comparison),
 // or its first node, counting back from `left` (the last before it); npos when it has none.
 size_t operandLast(const Nodes &level, size_t right)
@@ -171,6 +165,12 @@ bool rewriteInList(Nodes &level, size_t list)
 }
 
 }  // namespace
+
+bool isFractionNumber(const Nodes &level, size_t b, size_t e)
+{
+    bool fraction = false;
+    return b < e && fractionArithmetic(level, b, e, fraction) && fraction;
+}
 
 void rewriteQuotientComparisons(Nodes &level)
 {

@@ -42,6 +42,9 @@ void rewriteDivisions(Nodes &level);  // 2 * 3 / 4 -> (2 * 3 OPERATOR(zepik_oci.
 // id = (10 OPERATOR(zepik_oci./) 4) -> id OPERATOR(zepik_oci.=) (10 OPERATOR(zepik_oci./) 4),
 // id < 2.5 -> id OPERATOR(zepik_oci.<) (2.5), id in (1.5, 2) -> (id OPERATOR(zepik_oci.=) (1.5) OR ...)
 void rewriteQuotientComparisons(Nodes &level);
+// Nodes [b, e) are a number made of quotients of constants and binds and of number literals, at
+// least one of them a quotient or a decimal literal: 2.5, -1e1, (10 OPERATOR(zepik_oci./) 4) + 1.
+bool isFractionNumber(const Nodes &level, size_t b, size_t e);
 
 // concat.cpp
 void concatOperandsAsText(Nodes &level);   // 'x' || n -> 'x' || zepik_oci.ora_text(n)

@@ -274,7 +274,7 @@ TEST_F(OracleAnswers, DivisionInATablesDefinition)
 }
 
 // A text compared with a number that is a column or an expression is converted to a number, as
-// Oracle converts it.
+// Oracle converts it; DECODE of a number searches for a decimal number as a comparison does.
 TEST_F(OracleAnswers, ATextComparedWithANumberColumnIsConverted)
 {
     exec("create table oci_tekstovi (id integer, v varchar2(10), n number(5,2))");
@@ -286,6 +286,8 @@ TEST_F(OracleAnswers, ATextComparedWithANumberColumnIsConverted)
     EXPECT_EQ(db->rows("select id from oci_tekstovi where v = n order by id"), (Rows{{"2"}, {"3"}}));
     EXPECT_EQ(db->rows("select id from oci_tekstovi where id < v"), two);
     EXPECT_EQ(db->rows("select id from oci_tekstovi where v || '' = 2.5"), two);
+    EXPECT_EQ(db->rows("select decode(id, 2.0, 'y', 'n'), decode(id, 1.5, 'y', 'n') from oci_tekstovi order by id"),
+              (Rows{{"n", "n"}, {"y", "n"}, {"n", "n"}}));
     // a text that is no number is refused, as Oracle refuses it
     exec("insert into oci_tekstovi values (4, 'x', 1)");
     EXPECT_EQ(db->run("select id from oci_tekstovi where v = id"), OCI_ERROR);
