@@ -273,6 +273,22 @@ TEST_F(OracleAnswers, DivisionInATablesDefinition)
     exec("drop table oci_zadano");
 }
 
+// A double is a NUMBER to Oracle: joined into text it is written as TO_CHAR writes one.
+TEST_F(OracleAnswers, ADoubleBoundIsANumber)
+{
+    struct Joined {
+        double value;
+        std::string text;
+    };
+    for (const auto &c : {Joined{0.5, ".5"}, Joined{0.1, ".1"}, Joined{-0.25, "-.25"}, Joined{2, "2"},
+                          Joined{1e15, "1000000000000000"}, Joined{1e20, "100000000000000000000"}}) {
+        std::vector<Bind> value{Bind::real("", c.value)};
+        value[0].position = 1;
+        EXPECT_EQ(db->rows("select 'x' || :1, concat(:1, 'x') from dual", &value), (Rows{{"x" + c.text, c.text + "x"}}))
+            << c.value;
+    }
+}
+
 // A text compared with a number that is a column or an expression is converted to a number, as
 // Oracle converts it; DECODE of a number searches for a decimal number as a comparison does.
 TEST_F(OracleAnswers, ATextComparedWithANumberColumnIsConverted)
