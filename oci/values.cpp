@@ -6,6 +6,7 @@
 #include "oci/oraerror.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -477,6 +478,7 @@ ParamValue loadValue(const void *data, sb4 size, ub2 type, bool null, long lengt
         char buf[64];
         const auto r = std::to_chars(buf, buf + sizeof buf, d);
         p.bytes = oracleNumberText({buf, static_cast<size_t>(r.ptr - buf)});
+        p.beyondInteger = std::isfinite(d) && (d != std::trunc(d) || d < -0x1p63 || d >= 0x1p63);
         break;
     }
     case SQLT_DAT: {

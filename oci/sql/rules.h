@@ -45,6 +45,9 @@ void rewriteQuotientComparisons(Nodes &level);
 // Nodes [b, e) are a number made of quotients of constants and binds and of number literals, at
 // least one of them a quotient or a decimal literal: 2.5, -1e1, (10 OPERATOR(zepik_oci./) 4) + 1.
 bool isFractionNumber(const Nodes &level, size_t b, size_t e);
+// whole statement: the binds alone on one side of a comparison or in an IN list (id = :x,
+// id in (:a, :b)) into t.comparedBinds
+void markComparedBinds(const Nodes &stmt, Translation &t);
 
 // concat.cpp
 void concatOperandsAsText(Nodes &level);   // 'x' || n -> 'x' || zepik_oci.ora_text(n)

@@ -204,6 +204,7 @@ Translation translate(std::string_view oracleSql)
             rewriteReturningInto(*tree, t);
             unqualifySetTargets(*tree);
             forEachLevel(*tree, rewriteLevel);
+            markComparedBinds(*tree, t);
             refuseUnplaced(*tree, t);
             if (!t.refusal && t.kind == StatementKind::Select)
                 lockTablesOfColumns(*tree, t);

@@ -273,7 +273,8 @@ TEST_F(OracleAnswers, DivisionInATablesDefinition)
     exec("drop table oci_zadano");
 }
 
-// A double is a NUMBER to Oracle: joined into text it is written as TO_CHAR writes one.
+// A double is a NUMBER to Oracle. Joined into text it is written as TO_CHAR writes one; compared,
+// with an integer key too, it is compared as a number, also when it is no whole number.
 TEST_F(OracleAnswers, ADoubleBoundIsANumber)
 {
     struct Joined {
@@ -287,6 +288,32 @@ TEST_F(OracleAnswers, ADoubleBoundIsANumber)
         EXPECT_EQ(db->rows("select 'x' || :1, concat(:1, 'x') from dual", &value), (Rows{{"x" + c.text, c.text + "x"}}))
             << c.value;
     }
+
+    exec("create table oci_kljucevi (id integer, b bigint, v varchar2(10))");
+    exec("insert into oci_kljucevi values (1, 1, '1')");
+    exec("insert into oci_kljucevi values (2, 2, '2.50')");
+    exec("insert into oci_kljucevi values (null, null, null)");
+    struct Compared {
+        std::string condition;
+        double value;
+        std::string count;
+    };
+    const Compared cases[] = {
+        {"id = :1", 2.5, "0"}, {"id <> :1", 2.5, "2"},      {"not (id = :1)", 2.5, "2"}, {"id < :1", 2.5, "2"},
+        {":1 > id", 1.5, "1"}, {"id in (:1, 2)", 1.5, "1"}, {"b = :1", 1e20, "0"},       {"b < :1", 1e20, "2"},
+        {"id = :1", 2, "1"},   {"v = :1", 2.5, "1"},
+    };
+    for (const auto &c : cases) {
+        std::vector<Bind> value{Bind::real("", c.value)};
+        value[0].position = 1;
+        const std::string sql = "select count(*) from oci_kljucevi where " + c.condition;
+        try {
+            EXPECT_EQ(db->rows(sql, &value), Rows{{c.count}}) << sql << " with " << c.value;
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << sql << " with " << c.value << ": " << e.what();
+        }
+    }
+    exec("drop table oci_kljucevi");
 }
 
 // A text compared with a number that is a column or an expression is converted to a number, as
