@@ -12,19 +12,6 @@ namespace ocisql {
 
 namespace {
 
-// A call NAME(...) at `i` that is not qualified (orafce's own oracle.x calls stay); the index
-// of its argument group, or level.size().
-size_t callArguments(const Nodes &level, size_t i, std::string_view name)
-{
-    if (!level[i].isWord(name))
-        return level.size();
-    const size_t prev = prevSig(level, i);
-    if (prev < level.size() && level[prev].isPunct("."))
-        return level.size();
-    const size_t next = nextSig(level, i + 1);
-    return next < level.size() && level[next].group ? next : level.size();
-}
-
 std::vector<Nodes> arguments(const Node &group)
 {
     std::vector<Nodes> args;

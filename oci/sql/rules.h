@@ -37,6 +37,7 @@ bool assigns(const Nodes &level, size_t op);     // the "=" at `op` assigns in U
 
 // division.cpp
 void rewriteDivisions(Nodes &level);  // 2 * 3 / 4 -> (2 * 3 OPERATOR(zepik_oci./) 4)
+void rewriteAverages(Nodes &level);   // avg(x) -> (sum(x) OPERATOR(zepik_oci./) count(x))
 
 // comparisons.cpp
 // id = (10 OPERATOR(zepik_oci./) 4) -> id OPERATOR(zepik_oci.=) (10 OPERATOR(zepik_oci./) 4),

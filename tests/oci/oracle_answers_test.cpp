@@ -273,6 +273,30 @@ TEST_F(OracleAnswers, DivisionInATablesDefinition)
     exec("drop table oci_zadano");
 }
 
+// AVG is SUM over COUNT as NUMBERs, with a quotient's digits; analytic, over DISTINCT values and
+// in HAVING too.
+TEST_F(OracleAnswers, AverageIsANumberQuotient)
+{
+    const std::string fourThirds = "1." + std::string(38, '3');
+    exec("create table oci_prosjek (g integer, x integer, y number(5,2))");
+    exec("insert into oci_prosjek values (1, 1, 0.5)");
+    exec("insert into oci_prosjek values (1, 1, null)");
+    exec("insert into oci_prosjek values (2, 2, 1.25)");
+    exec("insert into oci_prosjek values (3, null, null)");
+    expectAnswers({
+        {"select avg(x), 'Prosjek: ' || avg(x), avg(distinct x), avg(y) from oci_prosjek",
+         {fourThirds, "Prosjek: " + fourThirds, "1.5", ".875"}},
+        {"select max(a) from (select avg(x) over (partition by g) a from oci_prosjek)", {"2"}},
+        {"select min(a) from (select avg(x) over () a from oci_prosjek)", {fourThirds}},
+        {"select g from oci_prosjek group by g having avg(x) > 1.2", {"2"}},
+        {"select avg(x), avg(y) from oci_prosjek where g >= 3", {"<NULL>", "<NULL>"}},
+    });
+    // limited to its first rows over a join, it would count all of them: refused
+    EXPECT_EQ(db->run("select avg(a.x) from oci_prosjek a, dual where rownum <= 2"), OCI_ERROR);
+    EXPECT_EQ(db->errorCode(), 3001) << db->error();
+    exec("drop table oci_prosjek");
+}
+
 // A double is a NUMBER to Oracle. Joined into text it is written as TO_CHAR writes one; compared,
 // with an integer key too, it is compared as a number, also when it is no whole number.
 TEST_F(OracleAnswers, ADoubleBoundIsANumber)
