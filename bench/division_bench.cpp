@@ -3,8 +3,8 @@
 // Each statement is read through the client library (TOCIQuery) as an operator writes it, where
 // every "/" becomes Oracle's division, and as the same statement with PostgreSQL's numeric
 // division written out (the baseline). Each iteration runs both, in turns; the medians and their
-// ratio (target: at most 2x) go to the summary. Serial plans: a parallel plan would measure the
-// machine's idle cores. Then an integer key compared with a quotient of a bind: its plan, and a
+// ratio (target: at most 2x for division, 1.3x for ||) go to the summary. Serial plans: a
+// parallel plan would measure the machine's idle cores. Then an integer key compared with a quotient of a bind: its plan, and a
 // thousand lookups against the same lookups by the key itself. The same for numbers joined into
 // text, which Oracle writes as TO_CHAR does (.5, no trailing zeros), against PostgreSQL's ||.
 #include "bench/benchdb.h"
@@ -199,7 +199,8 @@ int main(int argc, char **argv)
     if (!bench::runBenchmarks(argc, argv))
         return 1;
     bench::Summary summary("Division and concatenation over " + std::to_string(Rows) +
-                           " rows, median of 7, serial plans (target: Oracle's at most 2x PostgreSQL's)");
+                           " rows, median of 7, serial plans (targets: Oracle's division at most 2x PostgreSQL's, "
+                           "its || at most 1.3x)");
     for (const Pair &p : pairs()) {
         if (p.postgresMedian == 0)
             continue;
