@@ -194,6 +194,16 @@ void markComparedBinds(const Nodes &level, Translation &t)
                         mark(value[0]);
             continue;
         }
+        if (n.isWord("BETWEEN")) {  // x BETWEEN :low AND :high
+            const size_t low = nextSig(level, i + 1), word = low < level.size() ? nextSig(level, low + 1) : low;
+            const size_t high = word < level.size() && level[word].isWord("AND") ? nextSig(level, word + 1) : npos;
+            if (high < level.size()) {
+                mark(level[low]);
+                if (endsOperand(level, nextSig(level, high + 1)))
+                    mark(level[high]);
+            }
+            continue;
+        }
         if (!isComparison(n) || assigns(level, i))
             continue;
         if (const size_t left = prevSig(level, i); operandFirst(level, left) == left)

@@ -46,8 +46,8 @@ void rewriteQuotientComparisons(Nodes &level);
 // Nodes [b, e) are a number made of quotients of constants and binds and of number literals, at
 // least one of them a quotient or a decimal literal: 2.5, -1e1, (10 OPERATOR(zepik_oci./) 4) + 1.
 bool isFractionNumber(const Nodes &level, size_t b, size_t e);
-// whole statement: the binds alone on one side of a comparison or in an IN list (id = :x,
-// id in (:a, :b)) into t.comparedBinds
+// whole statement: the binds alone on one side of a comparison, in an IN list or as a bound of
+// BETWEEN (id = :x, id in (:a, :b), id between :a and :b) into t.comparedBinds
 void markComparedBinds(const Nodes &stmt, Translation &t);
 
 // concat.cpp

@@ -323,9 +323,17 @@ TEST_F(OracleAnswers, ADoubleBoundIsANumber)
         std::string count;
     };
     const Compared cases[] = {
-        {"id = :1", 2.5, "0"}, {"id <> :1", 2.5, "2"},      {"not (id = :1)", 2.5, "2"}, {"id < :1", 2.5, "2"},
-        {":1 > id", 1.5, "1"}, {"id in (:1, 2)", 1.5, "1"}, {"b = :1", 1e20, "0"},       {"b < :1", 1e20, "2"},
-        {"id = :1", 2, "1"},   {"v = :1", 2.5, "1"},
+        {"id = :1", 2.5, "0"},
+        {"id <> :1", 2.5, "2"},
+        {"not (id = :1)", 2.5, "2"},
+        {"id < :1", 2.5, "2"},
+        {":1 > id", 1.5, "1"},
+        {"id in (:1, 2)", 1.5, "1"},
+        {"id between :1 and 3", 1.5, "1"},
+        {"b = :1", 1e20, "0"},
+        {"b < :1", 1e20, "2"},
+        {"id = :1", 2, "1"},
+        {"v = :1", 2.5, "1"},
     };
     for (const auto &c : cases) {
         std::vector<Bind> value{Bind::real("", c.value)};
