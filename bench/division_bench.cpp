@@ -29,7 +29,9 @@
 namespace {
 
 constexpr int Rows = 1'000'000, Lookups = 1000;
-const char *const Table = "bench_division";
+// Named with its schema: the superuser's session that makes it looks in pg_catalog first, as
+// the database's search path does; the clerk's finds it on its own path.
+const char *const Table = "public.bench_division";
 
 void makeTable()
 {
@@ -167,12 +169,13 @@ static void KeyLookup(benchmark::State &state)
     };
     // The plan, on the server, of the text the client library sends.
     const std::string byQuotient = "select id from bench_division where id = :x/2";
-    testkit::execSql(bench::database(), "create or replace function bench_plan(q text) returns text language plpgsql"
-                                        " as $$ declare l text; p text := ''; begin"
-                                        " for l in execute 'explain ' || q using 20 loop p := p || '  ' || l || E'\\n';"
-                                        " end loop; return p; end $$");
-    keyPlan = testkit::scalarSql(bench::database(),
-                                 "select bench_plan($q$" + ocisql::translate(byQuotient).statements.front() + "$q$)");
+    testkit::execSql(bench::database(),
+                     "create or replace function public.bench_plan(q text) returns text language plpgsql"
+                     " as $$ declare l text; p text := ''; begin"
+                     " for l in execute 'explain ' || q using 20 loop p := p || '  ' || l || E'\\n';"
+                     " end loop; return p; end $$");
+    keyPlan = testkit::scalarSql(bench::database(), "select public.bench_plan($q$" +
+                                                        ocisql::translate(byQuotient).statements.front() + "$q$)");
     std::mt19937 random(131);
     std::vector<double> keyed, key;
     for (auto _ : state) {
