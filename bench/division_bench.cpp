@@ -3,10 +3,11 @@
 // Each statement is read through the client library (TOCIQuery) as an operator writes it, where
 // every "/" becomes Oracle's division, and as the same statement with PostgreSQL's numeric
 // division written out (the baseline). Each iteration runs both, in turns; the medians and their
-// ratio (target: at most 2x) go to the summary. Serial plans: a parallel plan would measure the
-// machine's idle cores. Then an integer key compared with a quotient of a bind: its plan, and a
-// thousand lookups against the same lookups by the key itself. The same for numbers joined into
-// text, which Oracle writes as TO_CHAR does (.5, no trailing zeros), against PostgreSQL's ||.
+// ratio (target: at most 2x for division, 1.3x for ||) go to the summary. Serial plans: a
+// parallel plan would measure the machine's idle cores. Then an integer key compared with a
+// quotient of a bind: its plan, and a thousand lookups against the same lookups by the key
+// itself. The same for numbers joined into text, which Oracle writes as TO_CHAR does (.5, no
+// trailing zeros), against PostgreSQL's ||.
 #include "bench/benchdb.h"
 #include "bench/benchquery.h"
 #include "bench/run.h"
@@ -29,7 +30,9 @@
 namespace {
 
 constexpr int Rows = 1'000'000, Lookups = 1000;
-const char *const Table = "public.bench_division";  // where the statements below find it
+// Named with its schema: the superuser's session that makes it looks in pg_catalog first, as
+// the database's search path does; the clerk's finds it on its own path.
+const char *const Table = "public.bench_division";
 
 void makeTable()
 {
@@ -167,12 +170,13 @@ static void KeyLookup(benchmark::State &state)
     };
     // The plan, on the server, of the text the client library sends.
     const std::string byQuotient = "select id from bench_division where id = :x/2";
-    testkit::execSql(bench::database(), "create or replace function bench_plan(q text) returns text language plpgsql"
-                                        " as $$ declare l text; p text := ''; begin"
-                                        " for l in execute 'explain ' || q using 20 loop p := p || '  ' || l || E'\\n';"
-                                        " end loop; return p; end $$");
-    keyPlan = testkit::scalarSql(bench::database(),
-                                 "select bench_plan($q$" + ocisql::translate(byQuotient).statements.front() + "$q$)");
+    testkit::execSql(bench::database(),
+                     "create or replace function public.bench_plan(q text) returns text language plpgsql"
+                     " as $$ declare l text; p text := ''; begin"
+                     " for l in execute 'explain ' || q using 20 loop p := p || '  ' || l || E'\\n';"
+                     " end loop; return p; end $$");
+    keyPlan = testkit::scalarSql(bench::database(), "select public.bench_plan($q$" +
+                                                        ocisql::translate(byQuotient).statements.front() + "$q$)");
     std::mt19937 random(131);
     std::vector<double> keyed, key;
     for (auto _ : state) {
@@ -199,7 +203,8 @@ int main(int argc, char **argv)
     if (!bench::runBenchmarks(argc, argv))
         return 1;
     bench::Summary summary("Division and concatenation over " + std::to_string(Rows) +
-                           " rows, median of 7, serial plans (target: Oracle's at most 2x PostgreSQL's)");
+                           " rows, median of 7, serial plans (targets: Oracle's division at most 2x PostgreSQL's, "
+                           "its || at most 1.3x)");
     for (const Pair &p : pairs()) {
         if (p.postgresMedian == 0)
             continue;

@@ -108,6 +108,37 @@ create or replace function zepik_oci.ora_text(value pg_catalog.date) returns tex
 create or replace function zepik_oci.ora_text(value anynonarray) returns text
   language sql stable parallel safe as $$ select value::text $$;
 
+-- A text compared with a number (a column, an expression, a number bound as one) is compared as
+-- a number, as Oracle converts the text: '2.50' = 2.5 holds, and a text that is no number is
+-- refused (ORA-01722). PostgreSQL has no such comparison. The operators take a text, which a
+-- VARCHAR2 or CHAR column becomes, and not a varchar: a string literal or an untyped bind compared
+-- with a text column stays a text comparison. (A text compared with a number literal or quotient
+-- the client library writes with zepik_oci's comparisons, db/01_base_superuser.sql.)
+do $$
+declare
+  c record;
+  t text;
+  sides text[];
+begin
+  for c in select * from (values ('eq', '='), ('ne', '<>'), ('lt', '<'), ('le', '<='), ('gt', '>'),
+                                 ('ge', '>=')) v(name, op) loop
+    foreach t in array array['smallint', 'integer', 'bigint', 'numeric', 'double precision'] loop
+      foreach sides slice 1 in array array[array['text', t], array[t, 'text']] loop
+        -- the text read as a numeric, the number as it is
+        execute format('create or replace function zepik_oci.number_%1$s(a %2$s, b %3$s) returns boolean '
+                       'language sql immutable parallel safe as $f$ select a::%4$s operator(pg_catalog.%5$s) b::%6$s $f$',
+                       c.name, sides[1], sides[2], replace(sides[1], 'text', 'numeric'), c.op,
+                       replace(sides[2], 'text', 'numeric'));
+        if not exists (select from pg_operator where oprname = c.op and oprnamespace = 'oracle'::regnamespace
+                       and oprleft = sides[1]::regtype and oprright = sides[2]::regtype) then
+          execute format('create operator oracle.%1$s (leftarg = %2$s, rightarg = %3$s, function = zepik_oci.number_%4$s)',
+                         c.op, sides[1], sides[2], c.name);
+        end if;
+      end loop;
+    end loop;
+  end loop;
+end $$;
+
 -- TO_NUMBER of text typed with a decimal comma ('1,5', '1.234,5') as well as a point.
 create or replace function oracle.to_number(str text) returns numeric
   language sql immutable strict as $$

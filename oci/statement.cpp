@@ -4,6 +4,7 @@
 #include "oci/columns.h"
 #include "oci/lob.h"
 #include "oci/multirow.h"
+#include "oci/pgtypes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -184,12 +185,24 @@ ParamValue bindValue(OCIBind &b, ub4 iteration, Connection &c)
     return loadValue(element, b.size, b.dataType, null, length, c.oracleDateType());
 }
 
-Params buildParams(const std::vector<OCIBind *> &of, ub4 iteration, Connection &c)
+// The value of $k+1. A double that is no whole number goes as a numeric where the statement
+// compares the bind alone with a value: untyped, the server would read it as the type of the
+// other side, and an integer column would refuse 2.5 where Oracle compares the two as numbers
+// (id = 2.5 holds for no row). Elsewhere it goes untyped, a number or a text as it meets one.
+ParamValue paramValue(const ocisql::Translation &t, size_t k, OCIBind &b, ub4 iteration, Connection &c)
+{
+    ParamValue v = bindValue(b, iteration, c);
+    if (v.beyondInteger && t.comparedBinds.count(t.params[k]))
+        v.type = pgtype::kNumeric;
+    return v;
+}
+
+Params buildParams(const ocisql::Translation &t, const std::vector<OCIBind *> &of, ub4 iteration, Connection &c)
 {
     Params p;
     p.resize(of.size());
     for (size_t k = 0; k < of.size(); ++k) {
-        ParamValue v = bindValue(*of[k], iteration, c);
+        ParamValue v = paramValue(t, k, *of[k], iteration, c);
         p.nulls[k] = v.null;
         p.values[k] = std::move(v.bytes);
         p.types[k] = v.type;
@@ -512,7 +525,7 @@ bool locksRows(const std::string &sql)
 void runSelect(OCIStmt &s, Connection &c, ub4 iters, ub4 mode)
 {
     auto of = bindsOfParams(s);
-    Params params = buildParams(of, 0, c);
+    Params params = buildParams(s.translation, of, 0, c);
     s.cursor.reset();
     const std::string name = c.newCursorName();
     const int first =
@@ -593,7 +606,7 @@ ub4 runArray(OCIStmt &s, Connection &c, const std::vector<OCIBind *> &of, ub4 it
         p.resize(width * n);
         for (ub4 i = 0; i < n; ++i)
             for (size_t k = 0; k < width; ++k) {
-                ParamValue v = bindValue(*of[k], from + i, c);
+                ParamValue v = paramValue(s.translation, k, *of[k], from + i, c);
                 const size_t at = i * width + k;
                 p.nulls[at] = v.null;
                 p.values[at] = std::move(v.bytes);
@@ -679,7 +692,7 @@ void runDml(OCIStmt &s, Connection &c, ub4 iters, ub4 mode)
                        !t.implicitCommit && !cursorsOut;
     const ub4 done = iters > 1 && plain ? runArray(s, c, of, iters, mode) : 0;
     for (ub4 i = done; i < iters; ++i) {
-        Params params = buildParams(of, i, c);
+        Params params = buildParams(t, of, i, c);
         std::vector<Params> cut;
         auto body = commandsOf(s, params, cut);
         if (!t.password.empty())

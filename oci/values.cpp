@@ -6,6 +6,7 @@
 #include "oci/oraerror.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -472,9 +473,12 @@ ParamValue loadValue(const void *data, sb4 size, ub2 type, bool null, long lengt
         } else {
             badSize();
         }
+        // Oracle takes a double as a NUMBER and writes it so where it meets a text: .5, and
+        // 1e20 with all its digits (its digits are those that read back as the same double)
         char buf[64];
         const auto r = std::to_chars(buf, buf + sizeof buf, d);
-        p.bytes.assign(buf, r.ptr);
+        p.bytes = oracleNumberText({buf, static_cast<size_t>(r.ptr - buf)});
+        p.beyondInteger = std::isfinite(d) && (d != std::trunc(d) || d < -0x1p63 || d >= 0x1p63);
         break;
     }
     case SQLT_DAT: {

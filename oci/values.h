@@ -63,6 +63,9 @@ struct ParamValue {
     std::string bytes;
     Oid type = 0;    // 0: let the server decide
     int format = 0;  // 1: binary (bytea)
+    // A double that is no whole number of a bigint (2.5, 1e20), which an integer the server
+    // takes it for would refuse.
+    bool beyondInteger = false;
 };
 
 // Reads a caller's element for a bind; `length` is the actual length when given (else `size`).

@@ -8,7 +8,12 @@
 // holds for, under which it keeps its index; a text with the number as Oracle writes it, as a
 // whole number literal is (literals.cpp). A column goes first and as it stands, as an index wants
 // it; another value (a call, an expression) in parentheses.
+//
+// The server types a bind that stands alone on one side of a comparison (id = :x) as the other
+// side: an integer for an integer key, which a double of 2.5 is not. The client sends such a
+// double as a numeric (oci/statement.cpp), and so is told which binds stand so.
 
+#include "oci/sql/binds.h"
 #include "oci/sql/operands.h"
 #include "oci/sql/rules.h"
 
@@ -74,12 +79,6 @@ bool fractionArithmetic(const Nodes &level, size_t b, size_t e, bool &fraction)
         operand = true;
     }
     return operand;
-}
-
-bool isFractionNumber(const Nodes &level, size_t b, size_t e)
-{
-    bool fraction = false;
-    return b < e && fractionArithmetic(level, b, e, fraction) && fraction;
 }
 
 // A comparison's operand: its last node, counting from `right` (the first after the comparison),
@@ -171,6 +170,48 @@ bool rewriteInList(Nodes &level, size_t list)
 }
 
 }  // namespace
+
+bool isFractionNumber(const Nodes &level, size_t b, size_t e)
+{
+    bool fraction = false;
+    return b < e && fractionArithmetic(level, b, e, fraction) && fraction;
+}
+
+void markComparedBinds(const Nodes &level, Translation &t)
+{
+    const auto mark = [&t](const Node &n) {
+        if (n.is(TokenKind::Bind))
+            t.comparedBinds.insert(bindName(n.tok.text));
+    };
+    for (size_t i = 0; i < level.size(); ++i) {
+        const Node &n = level[i];
+        if (n.group) {
+            markComparedBinds(n.kids, t);
+            const size_t in = prevSig(level, i);
+            if (!n.isSubquery() && in < level.size() && level[in].isWord("IN"))
+                for (const auto &piece : splitCommas(n.kids))
+                    if (const Nodes value = trimmed(piece); value.size() == 1)
+                        mark(value[0]);
+            continue;
+        }
+        if (n.isWord("BETWEEN")) {  // x BETWEEN :low AND :high
+            const size_t low = nextSig(level, i + 1), word = low < level.size() ? nextSig(level, low + 1) : low;
+            const size_t high = word < level.size() && level[word].isWord("AND") ? nextSig(level, word + 1) : npos;
+            if (high < level.size()) {
+                mark(level[low]);
+                if (endsOperand(level, nextSig(level, high + 1)))
+                    mark(level[high]);
+            }
+            continue;
+        }
+        if (!isComparison(n) || assigns(level, i))
+            continue;
+        if (const size_t left = prevSig(level, i); operandFirst(level, left) == left)
+            mark(level[left]);
+        if (const size_t right = nextSig(level, i + 1); operandLast(level, right) == right)
+            mark(level[right]);
+    }
+}
 
 void rewriteQuotientComparisons(Nodes &level)
 {

@@ -103,9 +103,8 @@ void concatOperandsAsText(Nodes &level)
 void concatArgumentsAsText(Nodes &level)
 {
     for (size_t i = 0; i < level.size(); ++i) {
-        const size_t args = nextSig(level, i + 1), before = prevSig(level, i);
-        if (!level[i].isWord("CONCAT") || args >= level.size() || !level[args].group ||
-            (before < level.size() && level[before].isPunct(".")))
+        const size_t args = callArguments(level, i, "CONCAT");
+        if (args == level.size())
             continue;
         auto pieces = splitCommas(level[args].kids);
         bool changed = false;

@@ -6,8 +6,14 @@
 // comparison, keyword or comma, and the one factor after it. An operand without a type of its
 // own (a bind, a string, NULL) is a number there, as in Oracle. (A column compared with a
 // quotient: comparisons.cpp.)
+//
+// AVG is such a quotient in Oracle, SUM over COUNT, with as many digits: over 1, 1 and 2 it is
+// 1.33333333333333333333333333333333333333, where PostgreSQL's avg keeps sixteen. So avg(x)
+// becomes (sum(x) OPERATOR(zepik_oci./) count(x)), an analytic one with its window on both; it
+// is NULL where no value counts, as the dividend is.
 
 #include "oci/sql/operands.h"
+#include "oci/sql/query.h"
 #include "oci/sql/rules.h"
 
 namespace ocisql {
@@ -50,7 +56,33 @@ Nodes numberOperand(Nodes operand)
     return operand;
 }
 
+Nodes divided(const Nodes &dividend, const Nodes &divisor)
+{
+    Nodes division = numberOperand(dividend);
+    append(division, snippet(" OPERATOR(zepik_oci./) "));
+    append(division, numberOperand(divisor));
+    return {groupNode(division)};
+}
+
 }  // namespace
+
+void rewriteAverages(Nodes &level)
+{
+    for (size_t i = 0; i < level.size(); ++i) {
+        const size_t args = callArguments(level, i, "AVG");
+        if (args == level.size())
+            continue;
+        const size_t end = valueEnd(level, i);
+        const Nodes applied = range(level, args, end);  // the arguments, and the window of an analytic one
+        Nodes sum = snippet("sum"), count = snippet("count");
+        append(sum, applied);
+        append(count, applied);
+        Nodes average = divided(sum, count);
+        if (isWholeSelectItem(level, i, end))
+            append(average, snippet(" AS avg"));  // the name PostgreSQL gives the call
+        replaceRange(level, i, end, average);
+    }
+}
 
 void rewriteDivisions(Nodes &level)
 {
@@ -61,10 +93,7 @@ void rewriteDivisions(Nodes &level)
         const size_t end = divisorEnd(level, slash);
         if (first == npos || end == npos)
             continue;
-        Nodes division = numberOperand(range(level, first, slash));
-        append(division, snippet(" OPERATOR(zepik_oci./) "));
-        append(division, numberOperand(range(level, slash + 1, end)));
-        replaceRange(level, first, end, {groupNode(division)});
+        replaceRange(level, first, end, divided(range(level, first, slash), range(level, slash + 1, end)));
         slash = first;
     }
 }

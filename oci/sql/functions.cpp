@@ -12,19 +12,6 @@ namespace ocisql {
 
 namespace {
 
-// A call NAME(...) at `i` that is not qualified (orafce's own oracle.x calls stay); the index
-// of its argument group, or level.size().
-size_t callArguments(const Nodes &level, size_t i, std::string_view name)
-{
-    if (!level[i].isWord(name))
-        return level.size();
-    const size_t prev = prevSig(level, i);
-    if (prev < level.size() && level[prev].isPunct("."))
-        return level.size();
-    const size_t next = nextSig(level, i + 1);
-    return next < level.size() && level[next].group ? next : level.size();
-}
-
 std::vector<Nodes> arguments(const Node &group)
 {
     std::vector<Nodes> args;
@@ -53,16 +40,20 @@ void rewriteDecode(Nodes &level)
         const auto args = arguments(level[g]);
         if (args.size() < 3)
             continue;
-        // A number searched for in a column is compared as that column's type, as Oracle does.
+        // A number searched for in a column is compared as that column's type, as Oracle does:
+        // a whole number literal quoted; a decimal number or a quotient with "=", which
+        // comparisons.cpp then writes for the column's type (NULL equals neither).
         const bool quoteNumbers = isValueOperand(args[0]);
         Nodes out;
         appendSql(out, "CASE");
         size_t k = 1;
         for (; k + 1 < args.size(); k += 2) {
+            const bool fraction = quoteNumbers && isFractionNumber(args[k], 0, args[k].size());
             appendSql(out, " WHEN ");
             out.push_back(groupNode(args[0]));
-            appendSql(out, " IS NOT DISTINCT FROM ");
-            out.push_back(groupNode(quoteNumbers && isNumberLiteral(args[k]) ? quotedNumber(args[k]) : args[k]));
+            appendSql(out, fraction ? " = " : " IS NOT DISTINCT FROM ");
+            out.push_back(
+                groupNode(quoteNumbers && isNumberLiteral(args[k]) && !fraction ? quotedNumber(args[k]) : args[k]));
             appendSql(out, " THEN ");
             append(out, args[k + 1]);
         }

@@ -104,6 +104,17 @@ std::string takeRowCount(Nodes &condition)
     return {};
 }
 
+// An aggregate called in [b, e) or in parentheses there (AVG is a quotient of two), not in a
+// subquery.
+bool callsAggregate(const Nodes &level, size_t b, size_t e)
+{
+    for (size_t i = b; i < e; ++i)
+        if (isAggregateCall(level, i) ||
+            (level[i].group && !level[i].isSubquery() && callsAggregate(level[i].kids, 0, level[i].kids.size())))
+            return true;
+    return false;
+}
+
 // DISTINCT, GROUP BY or an aggregate: rows limited at the end would be counted first.
 bool groupsOrCounts(const Nodes &level, const SelectBlock &b)
 {
@@ -111,9 +122,9 @@ bool groupsOrCounts(const Nodes &level, const SelectBlock &b)
     if (level[first].isWord("DISTINCT") || level[first].isWord("UNIQUE"))
         return true;
     for (size_t i = b.listBegin; i < b.end; ++i)
-        if (startsClause(level, i, "GROUP", "BY") || (i < b.listEnd && isAggregateCall(level, i)))
+        if (startsClause(level, i, "GROUP", "BY"))
             return true;
-    return false;
+    return callsAggregate(level, b.listBegin, b.listEnd);
 }
 
 bool limitBlock(Nodes &level, const SelectBlock &b, bool alone)

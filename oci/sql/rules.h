@@ -37,11 +37,18 @@ bool assigns(const Nodes &level, size_t op);     // the "=" at `op` assigns in U
 
 // division.cpp
 void rewriteDivisions(Nodes &level);  // 2 * 3 / 4 -> (2 * 3 OPERATOR(zepik_oci./) 4)
+void rewriteAverages(Nodes &level);   // avg(x) -> (sum(x) OPERATOR(zepik_oci./) count(x))
 
 // comparisons.cpp
 // id = (10 OPERATOR(zepik_oci./) 4) -> id OPERATOR(zepik_oci.=) (10 OPERATOR(zepik_oci./) 4),
 // id < 2.5 -> id OPERATOR(zepik_oci.<) (2.5), id in (1.5, 2) -> (id OPERATOR(zepik_oci.=) (1.5) OR ...)
 void rewriteQuotientComparisons(Nodes &level);
+// Nodes [b, e) are a number made of quotients of constants and binds and of number literals, at
+// least one of them a quotient or a decimal literal: 2.5, -1e1, (10 OPERATOR(zepik_oci./) 4) + 1.
+bool isFractionNumber(const Nodes &level, size_t b, size_t e);
+// whole statement: the binds alone on one side of a comparison, in an IN list or as a bound of
+// BETWEEN (id = :x, id in (:a, :b), id between :a and :b) into t.comparedBinds
+void markComparedBinds(const Nodes &stmt, Translation &t);
 
 // concat.cpp
 void concatOperandsAsText(Nodes &level);   // 'x' || n -> 'x' || zepik_oci.ora_text(n)

@@ -24,10 +24,11 @@ namespace {
 // before an ORDER BY or DECODE takes the call into a group of its own; DECODE quotes its own
 // numbers; the NULL typing sees GREATEST before it is renamed; ROWNUM is numbered before
 // divisions take it as an operand; ROWID sees "ROWID" before quoted names fold to lower case;
-// divisions take their operands into parentheses of their own, which no later rule enters,
-// before the operands of || become texts and before a column compared with them gets its
-// operator; ROWNUM's row limit takes the FROM and WHERE into a subquery, and a distinct select
-// goes into an inline view, last, when every rule has seen its level.
+// AVG becomes a quotient, after the ORDER BY rules have seen the aggregate, and divisions take
+// their operands into parentheses of their own, which no later rule enters, before the operands
+// of || become texts and before a column compared with them gets its operator; ROWNUM's row
+// limit takes the FROM and WHERE into a subquery, and a distinct select goes into an inline
+// view, last, when every rule has seen its level.
 void rewriteLevel(Nodes &level)
 {
     nullEmptyStrings(level);
@@ -49,6 +50,7 @@ void rewriteLevel(Nodes &level)
     rewriteRowids(level);
     aliasSubqueries(level);
     foldQuotedNames(level);
+    rewriteAverages(level);
     rewriteDivisions(level);
     concatOperandsAsText(level);
     rewriteQuotientComparisons(level);
@@ -204,6 +206,7 @@ Translation translate(std::string_view oracleSql)
             rewriteReturningInto(*tree, t);
             unqualifySetTargets(*tree);
             forEachLevel(*tree, rewriteLevel);
+            markComparedBinds(*tree, t);
             refuseUnplaced(*tree, t);
             if (!t.refusal && t.kind == StatementKind::Select)
                 lockTablesOfColumns(*tree, t);

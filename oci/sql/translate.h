@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,7 @@ struct Translation {
                                           // empty = accepted and ignored
     std::vector<std::string> params;      // bind name of each $n: ":abc" -> "ABC", ':"Abc"' -> "Abc", ":1" -> "1"
     std::vector<int> occurrences;         // for each placeholder in source order, its $n (1-based): bind by position
+    std::set<std::string> comparedBinds;  // binds alone on one side of a comparison, in an IN list, a bound of BETWEEN
     std::vector<std::string> outParams;   // binds that receive values back (RETURNING ... INTO, a function's
                                           // result, a block's SELECT ... INTO), in the order of the result columns
     std::string procedure;                // a procedure call: the procedure's name as written in the CALL

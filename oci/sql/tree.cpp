@@ -207,4 +207,15 @@ bool isLoneName(const Nodes &nodes, size_t i)
            !(next < nodes.size() && (nodes[next].isPunct(".") || nodes[next].group));
 }
 
+size_t callArguments(const Nodes &level, size_t i, std::string_view name)
+{
+    if (!level[i].isWord(name))
+        return level.size();
+    const size_t prev = prevSig(level, i);
+    if (prev < level.size() && level[prev].isPunct("."))
+        return level.size();
+    const size_t next = nextSig(level, i + 1);
+    return next < level.size() && level[next].group ? next : level.size();
+}
+
 }  // namespace ocisql

@@ -73,5 +73,8 @@ size_t columnRefEnd(const Nodes &nodes, size_t i);
 bool isReservedWord(const Node &n);
 // nodes[i] is a name standing alone: no qualifier before it, no dot or call after it.
 bool isLoneName(const Nodes &nodes, size_t i);
+// A call NAME(...) at `i` that is not qualified (orafce's own oracle.x calls stay); the index
+// of its argument group, or level.size().
+size_t callArguments(const Nodes &level, size_t i, std::string_view name);
 
 }  // namespace ocisql

@@ -43,16 +43,25 @@ Bind Bind::text(std::string name, const std::string &value, size_t size)
     return b;
 }
 
-Bind Bind::integer(std::string name, int value)
+namespace {
+
+template <typename Number>
+Bind numberBind(std::string name, ub2 type, Number value)
 {
     Bind b;
     b.name = std::move(name);
-    b.type = SQLT_INT;
+    b.type = type;
     b.buffer.resize(sizeof value);
     std::memcpy(b.buffer.data(), &value, sizeof value);
     b.length = sizeof value;
     return b;
 }
+
+}  // namespace
+
+Bind Bind::integer(std::string name, int value) { return numberBind(std::move(name), SQLT_INT, value); }
+
+Bind Bind::real(std::string name, double value) { return numberBind(std::move(name), SQLT_FLT, value); }
 
 Bind Bind::date(std::string name, std::vector<unsigned char> bytes)
 {

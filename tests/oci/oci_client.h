@@ -34,6 +34,7 @@ struct Bind {
     ub2 length = 0;
     static Bind text(std::string name, const std::string &value, size_t size = 0);
     static Bind integer(std::string name, int value);
+    static Bind real(std::string name, double value);  // a double (SQLT_FLT)
     static Bind date(std::string name, std::vector<unsigned char> bytes);
     std::string textValue() const { return std::string(buffer.data(), length); }
 };

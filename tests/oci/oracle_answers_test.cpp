@@ -340,6 +340,104 @@ TEST_F(OracleAnswers, ModifyKeepsEveryStoredValue)
     exec("drop table oci_izmjene");
 }
 
+// AVG is SUM over COUNT as NUMBERs, with a quotient's digits; analytic, over DISTINCT values and
+// in HAVING too.
+TEST_F(OracleAnswers, AverageIsANumberQuotient)
+{
+    const std::string fourThirds = "1." + std::string(38, '3');
+    exec("create table oci_prosjek (g integer, x integer, y number(5,2))");
+    exec("insert into oci_prosjek values (1, 1, 0.5)");
+    exec("insert into oci_prosjek values (1, 1, null)");
+    exec("insert into oci_prosjek values (2, 2, 1.25)");
+    exec("insert into oci_prosjek values (3, null, null)");
+    expectAnswers({
+        {"select avg(x), 'Prosjek: ' || avg(x), avg(distinct x), avg(y) from oci_prosjek",
+         {fourThirds, "Prosjek: " + fourThirds, "1.5", ".875"}},
+        {"select max(a) from (select avg(x) over (partition by g) a from oci_prosjek)", {"2"}},
+        {"select min(a) from (select avg(x) over () a from oci_prosjek)", {fourThirds}},
+        {"select g from oci_prosjek group by g having avg(x) > 1.2", {"2"}},
+        {"select avg(x), avg(y) from oci_prosjek where g >= 3", {"<NULL>", "<NULL>"}},
+    });
+    // limited to its first rows over a join, it would count all of them: refused
+    EXPECT_EQ(db->run("select avg(a.x) from oci_prosjek a, dual where rownum <= 2"), OCI_ERROR);
+    EXPECT_EQ(db->errorCode(), 3001) << db->error();
+    exec("drop table oci_prosjek");
+}
+
+// A double is a NUMBER to Oracle. Joined into text it is written as TO_CHAR writes one; compared,
+// with an integer key too, it is compared as a number, also when it is no whole number.
+TEST_F(OracleAnswers, ADoubleBoundIsANumber)
+{
+    struct Joined {
+        double value;
+        std::string text;
+    };
+    for (const auto &c : {Joined{0.5, ".5"}, Joined{0.1, ".1"}, Joined{-0.25, "-.25"}, Joined{2, "2"},
+                          Joined{1e15, "1000000000000000"}, Joined{1e20, "100000000000000000000"}}) {
+        std::vector<Bind> value{Bind::real("", c.value)};
+        value[0].position = 1;
+        EXPECT_EQ(db->rows("select 'x' || :1, concat(:1, 'x') from dual", &value), (Rows{{"x" + c.text, c.text + "x"}}))
+            << c.value;
+    }
+
+    exec("create table oci_kljucevi (id integer, b bigint, v varchar2(10))");
+    exec("insert into oci_kljucevi values (1, 1, '1')");
+    exec("insert into oci_kljucevi values (2, 2, '2.50')");
+    exec("insert into oci_kljucevi values (null, null, null)");
+    struct Compared {
+        std::string condition;
+        double value;
+        std::string count;
+    };
+    const Compared cases[] = {
+        {"id = :1", 2.5, "0"},
+        {"id <> :1", 2.5, "2"},
+        {"not (id = :1)", 2.5, "2"},
+        {"id < :1", 2.5, "2"},
+        {":1 > id", 1.5, "1"},
+        {"id in (:1, 2)", 1.5, "1"},
+        {"id between :1 and 3", 1.5, "1"},
+        {"b = :1", 1e20, "0"},
+        {"b < :1", 1e20, "2"},
+        {"id = :1", 2, "1"},
+        {"v = :1", 2.5, "1"},
+    };
+    for (const auto &c : cases) {
+        std::vector<Bind> value{Bind::real("", c.value)};
+        value[0].position = 1;
+        const std::string sql = "select count(*) from oci_kljucevi where " + c.condition;
+        try {
+            EXPECT_EQ(db->rows(sql, &value), Rows{{c.count}}) << sql << " with " << c.value;
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << sql << " with " << c.value << ": " << e.what();
+        }
+    }
+    exec("drop table oci_kljucevi");
+}
+
+// A text compared with a number that is a column or an expression is converted to a number, as
+// Oracle converts it; DECODE of a number searches for a decimal number as a comparison does.
+TEST_F(OracleAnswers, ATextComparedWithANumberColumnIsConverted)
+{
+    exec("create table oci_tekstovi (id integer, v varchar2(10), n number(5,2))");
+    exec("insert into oci_tekstovi values (1, '1.0', 2.5)");
+    exec("insert into oci_tekstovi values (2, '2.50', 2.5)");
+    exec("insert into oci_tekstovi values (3, '03', 3)");
+    const Rows two{{"2"}};
+    EXPECT_EQ(db->rows("select id from oci_tekstovi where v = id order by id"), (Rows{{"1"}, {"3"}}));
+    EXPECT_EQ(db->rows("select id from oci_tekstovi where v = n order by id"), (Rows{{"2"}, {"3"}}));
+    EXPECT_EQ(db->rows("select id from oci_tekstovi where id < v"), two);
+    EXPECT_EQ(db->rows("select id from oci_tekstovi where v || '' = 2.5"), two);
+    EXPECT_EQ(db->rows("select decode(id, 2.0, 'y', 'n'), decode(id, 1.5, 'y', 'n') from oci_tekstovi order by id"),
+              (Rows{{"n", "n"}, {"y", "n"}, {"n", "n"}}));
+    // a text that is no number is refused, as Oracle refuses it
+    exec("insert into oci_tekstovi values (4, 'x', 1)");
+    EXPECT_EQ(db->run("select id from oci_tekstovi where v = id"), OCI_ERROR);
+    EXPECT_EQ(db->errorCode(), 1722) << db->error();
+    db->rollback();
+    exec("drop table oci_tekstovi");
+}
+
 TEST_F(OracleAnswers, TheEmptyStringIsNull)
 {
     expectAnswers({
