@@ -81,7 +81,8 @@ function(zepik_compile_fast)
   endif()
 endfunction()
 
-# zepik_test(<name> SOURCES ... [DEPS ...] [DATABASE] [GUI] [PRINTERS] [TIMEOUT seconds] [SHARDS n])
+# zepik_test(<name> SOURCES ... [DEPS ...] [DATABASE] [GUI] [PRINTERS] [TIMEOUT seconds] [SHARDS n]
+#            [COST seconds])
 #   One GoogleTest executable, registered as one ctest test.
 #   DATABASE: runs inside the throwaway PostgreSQL cluster fixture; the test reads
 #             the connection from the file named by ZEPIK_TEST_DB_ENV (see platform/testkit).
@@ -89,10 +90,16 @@ endfunction()
 #   PRINTERS: runs beside the private CUPS scheduler fixture, whose queue is then the only
 #             printer the program sees (platform/testkit/testcups.h).
 #   SHARDS:   registered as n tests <name>_1 ... <name>_n that run side by side, each with its
-#             share of the test cases (GoogleTest's GTEST_SHARD_INDEX); for programs that
-#             mostly wait, such as the end-to-end paths. The tests are started first.
+#             share of the test cases (GoogleTest's GTEST_SHARD_INDEX; testkit gives each share
+#             copies of the databases of its own); for programs that mostly wait, such as the
+#             end-to-end paths, and for those too long for one test on two loaded cores. Any
+#             share may run a suite's cases, so what a suite sets up under a fixed name outside
+#             its databases (a role, a file) must not meet another share's.
+#   COST:     about the seconds each of its tests takes on two quiet cores. ctest starts the
+#             costliest tests first; it learns the others' times as it runs them, but a clean
+#             build (CI's) has none yet, and a long program started last would end the run alone.
 function(zepik_test name)
-  cmake_parse_arguments(ARG "DATABASE;GUI;PRINTERS" "TIMEOUT;SHARDS" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "DATABASE;GUI;PRINTERS" "TIMEOUT;SHARDS;COST" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} zepik_testmain GTest::gtest GTest::gmock)
   zepik_unity(${name})
@@ -113,7 +120,7 @@ function(zepik_test name)
     foreach(shard RANGE 1 ${ARG_SHARDS})
       math(EXPR index "${shard} - 1")
       add_test(NAME ${name}_${shard} COMMAND ${name} --gtest_brief=1)
-      set_tests_properties(${name}_${shard} PROPERTIES COST 1000
+      set_tests_properties(${name}_${shard} PROPERTIES
         ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
       list(APPEND tests ${name}_${shard})
     endforeach()
@@ -122,6 +129,9 @@ function(zepik_test name)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
   endif()
   set_tests_properties(${tests} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  if(ARG_COST)
+    set_tests_properties(${tests} PROPERTIES COST ${ARG_COST})
+  endif()
   if(ARG_DATABASE)
     set_tests_properties(${tests} PROPERTIES FIXTURES_REQUIRED zepik_db)
   endif()

@@ -42,10 +42,11 @@ std::string installTestClient(const std::string &prefix, const std::string &ociL
 std::string installProgramDatabase(const std::string &prefix, const std::string &ociLibrary,
                                    const std::string &database, const std::string &alias)
 {
-    const std::string root = installTestClient(prefix, ociLibrary, alias, alias.empty() ? std::string() : database);
+    const std::string name = freshDatabase(database);
+    const std::string root = installTestClient(prefix, ociLibrary, alias, alias.empty() ? std::string() : name);
     SetDataFolder(String(root + "/data"));
     std::filesystem::create_directories(root + "/data/log");
-    return freshDatabase(database);
+    return name;
 }
 
 }  // namespace testkit

@@ -119,8 +119,12 @@ MadeDatabases &madeDatabases()
     return made;
 }
 
-std::string copyOf(const std::string &templateDatabase, const std::string &name)
+std::string copyOf(const std::string &templateDatabase, const std::string &requested)
 {
+    // A program run in shares side by side (zepik_test's SHARDS) makes the same copies in each:
+    // under one name a share's fresh copy would drop the database another share is working in.
+    const char *share = std::getenv("GTEST_SHARD_INDEX");
+    const std::string name = share && *share ? requested + "_" + share : requested;
     MadeDatabases &made = madeDatabases();
     if (!made.server)
         made.server = PQconnectdb(cluster().conninfo("postgres").c_str());

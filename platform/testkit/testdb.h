@@ -23,7 +23,8 @@ const TestCluster &cluster();
 
 // Drops the database `name` if present and creates it afresh from the bootstrapped template,
 // with the template's settings and rights, so that each test program works on its own copy.
-// Returns its name.
+// Returns its name: in a share of a program (GTEST_SHARD_INDEX set) `name` and the share's index,
+// each share having its own copy.
 // Roles are the cluster's, not a database's: every test program sees the others' roles come and
 // go while it runs. A test makes roles only under a prefix of its own (names of at most 30
 // characters, as in Oracle), may grant those to the program's roles (DEVELOPER, ADMIN, OSNOVNA,

@@ -9,7 +9,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -35,11 +34,8 @@ const std::string &clientSettings()
 
 const std::string &programDatabase()
 {
-    // one of its own for each share of the paths that runs beside the others
-    static const std::string name = [] {
-        const char *shard = std::getenv("GTEST_SHARD_INDEX");
-        return testkit::freshDatabase(std::string("zepik_e2e") + (shard ? shard : ""));
-    }();
+    // one of its own for each share of the paths that runs beside the others (testkit names it)
+    static const std::string name = testkit::freshDatabase("zepik_e2e");
     return name;
 }
 

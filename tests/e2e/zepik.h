@@ -3,7 +3,7 @@
 // scripts/run and scripts/db prepare it (the log folder and the demo server's shares), and the
 // built program is started for them against a database of the test cluster that the login's
 // service name, ZEPIK, leads to through the client's settings: "zepik_e2e" and the index of the
-// test's share of the paths.
+// test's share of the paths, as testkit names a share's copy.
 
 #include "desktop.h"
 

@@ -47,6 +47,28 @@ TEST(Cluster, FreshDatabaseStartsEmptyEachTime)
     EXPECT_STREQ(PQgetvalue(r.get(), 0, 0), "t");
 }
 
+// The shares of a program run side by side (zepik_test's SHARDS), each making the same copies: a
+// share's fresh copy leaves the one another share is working in alone.
+TEST(Cluster, EachShareOfAProgramWorksOnCopiesOfItsOwn)
+{
+    const char *own = std::getenv("GTEST_SHARD_INDEX");
+    const std::string ownShare = own ? own : "";
+    const auto inShare = [&ownShare](const char *share) {
+        ::setenv("GTEST_SHARD_INDEX", share, 1);
+        const std::string db = testkit::freshDatabase("foundation_share");
+        if (ownShare.empty())
+            ::unsetenv("GTEST_SHARD_INDEX");
+        else
+            ::setenv("GTEST_SHARD_INDEX", ownShare.c_str(), 1);
+        return db;
+    };
+    const std::string first = inShare("0");
+    testkit::execSql(first, "create table public.scratch (a int)");
+    const std::string second = inShare("1");
+    EXPECT_NE(second, first);
+    EXPECT_EQ(testkit::scalarSql(first, "select to_regclass('public.scratch') is not null"), "t");
+}
+
 TEST(Cluster, WrongPasswordIsRefused)
 {
     auto info = testkit::cluster();

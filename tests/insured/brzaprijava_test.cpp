@@ -31,7 +31,7 @@ using prijavedb::vrijednost;
 
 namespace {
 
-const std::string BazaJS = "insured_js";
+std::string BazaJS;
 
 class BrzaPrijava : public ::testing::Test {
 protected:
@@ -40,7 +40,7 @@ protected:
         prijavedb::spoji();
         if (!Localisation)
             CreateComponent(Localisation, Application);
-        testkit::freshJsDatabase(BazaJS);
+        BazaJS = testkit::freshJsDatabase("insured_js");
         TRegistry registry;
         registry.SetRootKey(HKEY_CURRENT_USER);
         registry.OpenKey(RegistryPutanja + "\\PrijaveJS", true);

@@ -2,10 +2,15 @@
 # Every public platform header (a name without "_p") compiles on its own without Qt's include
 # paths and names nothing of Qt, so business code sees only the platform's own API; the Qt side
 # lives in the "_p.h" headers and the sources, which no subsystem folder includes.
-# Usage: check_headers.sh SOURCE_DIR COMPILER
+# Usage: check_headers.sh SOURCE_DIR COMPILER [SHARE SHARES]
+#   SHARE of SHARES (1 to SHARES): every SHARES-th header from the SHARE-th on, and the subsystem
+#   folders in the first share only. Each header takes a second or more of the compiler's time on
+#   its own (the standard library's headers), so the check runs as several tests side by side.
 set -uo pipefail
 SRC=$1
 CXX=$2
+SHARE=${3:-1}
+SHARES=${4:-1}
 cd "$SRC" || exit 1
 
 check() {
@@ -26,16 +31,19 @@ export SRC CXX
 
 # The subsystem folders (every folder with sources but the platform, the application, tests and
 # benchmarks) include no Qt header and no platform header's private side.
-subsystems=$(for d in */; do [ -f "$d/CMakeLists.txt" ] && echo "${d%/}"; done | grep -vxE 'platform|app|tests|bench')
-[ -n "$subsystems" ] || { echo "no subsystem folders under $SRC"; exit 1; }
-found=$(find $subsystems \( -name '*.h' -o -name '*.cpp' \) -print0 |
-    xargs -0 grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*(<Q|<qt|"[^"]*_p\.h")' | head -5)
-if [ -n "$found" ]; then
-    printf 'A subsystem folder includes Qt or a private platform header:\n%s\n' "$found"
-    exit 1
+if [ "$SHARE" = 1 ]; then
+    subsystems=$(for d in */; do [ -f "$d/CMakeLists.txt" ] && echo "${d%/}"; done | grep -vxE 'platform|app|tests|bench')
+    [ -n "$subsystems" ] || { echo "no subsystem folders under $SRC"; exit 1; }
+    found=$(find $subsystems \( -name '*.h' -o -name '*.cpp' \) -print0 |
+        xargs -0 grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*(<Q|<qt|"[^"]*_p\.h")' | head -5)
+    if [ -n "$found" ]; then
+        printf 'A subsystem folder includes Qt or a private platform header:\n%s\n' "$found"
+        exit 1
+    fi
 fi
 
-headers=$(find platform -name '*.h' ! -name '*_p.h' ! -path 'platform/testkit/*' | sort)
+headers=$(find platform -name '*.h' ! -name '*_p.h' ! -path 'platform/testkit/*' | sort |
+    awk -v share="$SHARE" -v shares="$SHARES" '(NR - share) % shares == 0')
 [ -n "$headers" ] || { echo "no platform headers under $SRC"; exit 1; }
 count=$(echo "$headers" | wc -l)
 if echo "$headers" | xargs -P "$(nproc)" -n 1 bash -c 'check "$0"'; then

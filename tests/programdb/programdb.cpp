@@ -19,11 +19,7 @@ const std::string &spoji(const std::string &ime, const std::string &korisnik)
 {
     static const std::string baza = [&] {
         testkit::uiApplication();
-        // a program run in shares side by side on one cluster: a copy for each share, or one
-        // share's fresh copy would drop the database another share is working in
-        const char *share = std::getenv("GTEST_SHARD_INDEX");
-        const std::string name =
-            testkit::installProgramDatabase(ime, ZEPIK_TEST_OCI_LIBRARY, ime + (share ? share : ""), "ZEPIK");
+        const std::string name = testkit::installProgramDatabase(ime, ZEPIK_TEST_OCI_LIBRARY, ime, "ZEPIK");
         PostaviDatotekuLoga(DatotekaLogaPrograma());
         PostaviNivoLoga(3);
         KorisnickoIme = String(korisnik);

@@ -8,8 +8,8 @@
 
 namespace programdb {
 
-// Once per test program; `ime` names the database's copy (with the share's number when the
-// program runs in shares) and the client's scratch folder,
+// Once per test program; `ime` names the database's copy (testkit adds the share's number when
+// the program runs in shares) and the client's scratch folder,
 // `korisnik` the demo login (its password is its name). Returns the database's name.
 const std::string &spoji(const std::string &ime, const std::string &korisnik = "OPERATER");
 // The program's log as written (UTF-8).
