@@ -644,7 +644,7 @@ void TOCIDeadCursor::CopyRow(const TOCIRowPos &from, const TOCIRowPos &to, bool 
     }
 }
 
-void TOCIDeadCursor::ResetLobs(const TOCIRowPos *pos)
+void TOCIDeadCursor::ResetLobs(const TOCIRowPos *pos, bool (*kept)(void *locator))
 {
     const TOCIRowPos p = at(pos);
     const TOCIRowHeader *h = header(p);
@@ -660,7 +660,9 @@ void TOCIDeadCursor::ResetLobs(const TOCIRowPos *pos)
         if (!v || !IsOCILobType(v->DataType()))
             continue;
         selectBlock(owner.Block);
-        freeElements(v, owner, true);
+        void *old = nullptr;
+        std::memcpy(&old, v->ElementData(owner.Row), sizeof old);
+        freeElements(v, owner, !old || !kept(old));
         v->InitElements(owner.Row, true);
     }
     if (partner != p)

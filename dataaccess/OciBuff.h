@@ -104,8 +104,9 @@ public:
     virtual bool BookmarkValid(const TOCIRowPos &bookmark) const = 0;
     virtual void CopyRow(const TOCIRowPos &from, const TOCIRowPos &to, bool shareHandles) = 0;
     // Gives the row's LOB elements new, empty locators (and its old-values copy, which holds
-    // the same ones).
-    virtual void ResetLobs(const TOCIRowPos *pos) = 0;
+    // the same ones). `kept` is offered each old locator and takes over one still in use, which
+    // is then not freed here.
+    virtual void ResetLobs(const TOCIRowPos *pos, bool (*kept)(void *locator)) = 0;
     virtual std::uint8_t GetRowFlag(const TOCIRowPos *pos) = 0;
     virtual void SetRowFlag(const TOCIRowPos *pos, std::uint8_t value) = 0;
     virtual void NeedBidirectional() = 0;
@@ -186,7 +187,7 @@ public:
     int CompareBookmarks(const TOCIRowPos &a, const TOCIRowPos &b) const override;
     bool BookmarkValid(const TOCIRowPos &bookmark) const override;
     void CopyRow(const TOCIRowPos &from, const TOCIRowPos &to, bool shareHandles) override;
-    void ResetLobs(const TOCIRowPos *pos) override;
+    void ResetLobs(const TOCIRowPos *pos, bool (*kept)(void *locator)) override;
     // The row `to`, which only borrows its locators (an updated row, or a record's own row),
     // takes the LOB locators of the row `from`.
     void ShareLobs(const TOCIRowPos &from, const TOCIRowPos &to);

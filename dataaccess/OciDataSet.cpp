@@ -621,7 +621,7 @@ void TOCIDataSet::ResetLOBLocators()
     TOCIRowPos row;
     if (!valuesRow(false, row))
         return;
-    FCursor->ResetLobs(&row);
+    FCursor->ResetLobs(&row, &TOCILOBStream::KeepLocator);  // a stream alive keeps the locator it reads
     // A record being edited holds its row's locators since Edit, and a refresh fills them there.
     TRecordBuffer buffer = State() == dsEdit ? ActiveBuffer() : nullptr;
     if (buffer && info(buffer).HoldsOwnValues)

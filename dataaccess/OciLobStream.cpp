@@ -3,16 +3,26 @@
 #include "dataaccess/OciDataMessages.h"
 #include "dataaccess/OciDataSet.h"
 #include "dataaccess/OciParams.h"
+#include "dataaccess/OciShowException.h"
 #include "dataaccess/OciText.h"
 #include "platform/core/codepage.h"
 #include "platform/db/fields.h"
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
 bool isCharacterLob(TOCIVarDataType type) { return type == otCLOB || type == otCFile; }
+
+// The streams alive that work on a locator, in the order they were made (data sets and their
+// streams live on the application's one thread).
+std::vector<TOCILOBStream *> &liveStreams()
+{
+    static std::vector<TOCILOBStream *> streams;
+    return streams;
+}
 
 bool isHighSurrogate(char16_t unit) { return (unit & 0xFC00) == 0xD800; }
 
@@ -86,29 +96,64 @@ TOCILOBStream::TOCILOBStream(TOciParam *param, int index, TBlobStreamMode mode, 
 void TOCILOBStream::makeLocator(TOCIService *service, void *locator, bool internal)
 {
     if (internal)
-        FLocator = std::make_unique<TOCIIntLocator>(service, locator);
+        FLocator = std::make_shared<TOCIIntLocator>(service, locator);
     else
-        FLocator = std::make_unique<TOCIExtLocator>(service, locator);
+        FLocator = std::make_shared<TOCIExtLocator>(service, locator);
     if (FMode == bmWrite && !Empty()) {
         ensureOpen();
-        FLocator->LobTrim(0);
+        try {
+            FLocator->LobTrim(0);
+        } catch (...) {
+            close();  // a stream that fails to be made is never freed: its LOB is closed here
+            throw;
+        }
         FModified = true;
     }
+    liveStreams().push_back(this);
+}
+
+bool TOCILOBStream::KeepLocator(void *locator)
+{
+    std::shared_ptr<TOCILobLocator> kept;
+    for (TOCILOBStream *stream : liveStreams()) {
+        if (stream->FLocator->Locator() != locator)
+            continue;
+        if (!kept) {
+            kept = stream->FLocator;
+            kept->OwnsLocator = true;
+        }
+        stream->FLocator = kept;
+    }
+    return kept != nullptr;
 }
 
 String TOCILOBStream::name() const { return FField ? FField->DisplayName() : FParam->Name(); }
 
+// A destructor raises nothing: what goes wrong here is told to the application's exception
+// handler, and the LOB keeps what was written.
 TOCILOBStream::~TOCILOBStream()
 {
+    std::erase(liveStreams(), this);
     try {
         if (FModified && FField && FDataSet->Active())
-            FDataSet->LOBFieldChanged(FField, Empty());
+            FDataSet->LOBFieldChanged(FField, Empty());  // the field's OnChange runs here
         else if (FModified && FParam && FParam->Variable().Statement())
             FParam->Variable().IsNotNull(FIndex);  // the element's indicator follows the LOB
-        if (FOpened)
-            FLocator->LobClose();
-    } catch (...) {
-        // a destructor raises nothing: the LOB keeps what was written
+    } catch (const Exception &e) {
+        ShowOCIException(e);
+    }
+    close();
+}
+
+void TOCILOBStream::close()
+{
+    if (!FOpened)
+        return;
+    FOpened = false;
+    try {
+        FLocator->LobClose();
+    } catch (const Exception &e) {
+        ShowOCIException(e);
     }
 }
 

@@ -31,6 +31,9 @@ public:
     // stream, or into a field, the whole content is written; anything else is the platform's
     // assignment error.
     void Assign(TPersistent *Source) override;
+    // A row whose LOB locators are renewed (TOCIDataSet::ResetLOBLocators) offers each old one
+    // here: the streams over it keep it, and the last of them frees it. False when none is.
+    static bool KeepLocator(void *locator);
 
 protected:
     TOCILOBStream(TField *field, TBlobStreamMode mode, bool internal);
@@ -39,6 +42,8 @@ protected:
     virtual bool CanWrite() const = 0;
     void checkWritable();
     void ensureOpen();
+    // Closes the LOB when this stream opened it.
+    void close();
     void makeLocator(TOCIService *service, void *locator, bool internal);
     String name() const;
 
@@ -47,7 +52,8 @@ protected:
     int FIndex = 0;
     TOCIDataSet *FDataSet;
     TBlobStreamMode FMode;
-    std::unique_ptr<TOCILobLocator> FLocator;
+    // shared by the streams over one locator once they keep it (KeepLocator)
+    std::shared_ptr<TOCILobLocator> FLocator;
     Int64 FPosition = 0;
     bool FText = false;
     bool FOpened = false;

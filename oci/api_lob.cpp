@@ -23,17 +23,25 @@ void checkInternal(const OCILobLocator &lob)
         raise(Ora::InvalidLobLocator);
 }
 
-void changed(OCISvcCtx &svc, OCILobLocator &lob) { writeThrough(lob, connectionOf(svc)); }
-
-// Puts `part` in place of as many units at unit `offset` (1-based), past the end after blanks.
-void place(OCILobLocator &lob, size_t offset, std::string_view part)
+// The locator takes `value` only once its row has it: a change the server refuses leaves the
+// locator holding what the row holds.
+void change(OCISvcCtx &svc, OCILobLocator &lob, std::string value)
 {
-    std::string &value = lob.value;
+    writeThrough(lob, value, connectionOf(svc));
+    lob.value = std::move(value);
+}
+
+// The value with `part` in place of as many units at unit `offset` (1-based), past the end after
+// blanks.
+std::string placed(const OCILobLocator &lob, size_t offset, std::string_view part)
+{
+    std::string value = lob.value;
     const size_t length = unitCount(lob, value);
     if (length < offset - 1)
         value.append(offset - 1 - length, lob.character ? ' ' : '\0');
     const size_t start = unitEnd(lob, value, 0, offset - 1);
     value.replace(start, unitEnd(lob, value, start, unitCount(lob, part)) - start, part);
+    return value;
 }
 
 }  // namespace
@@ -105,9 +113,8 @@ OCI_EXPORT sword OCILobWrite(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *l
             raise(Ora::Unimplemented, {"piecewise LOB write"});
         const std::string_view given(static_cast<const char *>(bufp), buflen);
         const std::string_view part = given.substr(0, unitEnd(*lob, given, 0, *amtp ? *amtp : SIZE_MAX));
-        place(*lob, offset, part);
+        change(*svc, *lob, placed(*lob, offset, part));
         *amtp = static_cast<ub4>(unitCount(*lob, part));
-        changed(*svc, *lob);
         return OCI_SUCCESS;
     });
 }
@@ -121,8 +128,7 @@ OCI_EXPORT sword OCILobTrim(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *lo
         checkInternal(*lob);
         if (newlen > unitCount(*lob, lob->value))
             raise(Ora::TrimTooLong);
-        lob->value.resize(unitEnd(*lob, lob->value, 0, newlen));
-        changed(*svc, *lob);
+        change(*svc, *lob, lob->value.substr(0, unitEnd(*lob, lob->value, 0, newlen)));
         return OCI_SUCCESS;
     });
 }
@@ -136,13 +142,13 @@ OCI_EXPORT sword OCILobErase(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *l
         checkInternal(*lob);
         if (!amount || offset < 1)
             raise(Ora::IllegalLobParameter);
-        std::string &value = lob->value;
+        std::string value = lob->value;
         const size_t start = unitEnd(*lob, value, 0, offset - 1);
         const size_t end = unitEnd(*lob, value, start, *amount);
         const size_t n = unitCount(*lob, std::string_view(value).substr(start, end - start));
         value.replace(start, end - start, n, lob->character ? ' ' : '\0');
+        change(*svc, *lob, std::move(value));
         *amount = static_cast<ub4>(n);
-        changed(*svc, *lob);
         return OCI_SUCCESS;
     });
 }
@@ -156,8 +162,7 @@ OCI_EXPORT sword OCILobAppend(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *
     return guarded(error, [&] {
         checkInternal(*dst);
         checkInternal(*src);
-        dst->value += src->value;
-        changed(*svc, *dst);
+        change(*svc, *dst, dst->value + src->value);
         return OCI_SUCCESS;
     });
 }
@@ -176,8 +181,7 @@ OCI_EXPORT sword OCILobCopy(OCISvcCtx *svchp, OCIError *errhp, OCILobLocator *ds
             raise(Ora::IllegalLobParameter);
         const size_t from = unitEnd(*src, src->value, 0, src_offset - 1);
         const std::string part = src->value.substr(from, unitEnd(*src, src->value, from, amount) - from);
-        place(*dst, dst_offset, part);
-        changed(*svc, *dst);
+        change(*svc, *dst, placed(*dst, dst_offset, part));
         return OCI_SUCCESS;
     });
 }

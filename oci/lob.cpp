@@ -63,7 +63,7 @@ void fillLocator(OCILobLocator *lob, const PGresult *r, int row, int field)
     lob->column = PQftablecol(r, field);
 }
 
-void writeThrough(OCILobLocator &lob, Connection &c)
+void writeThrough(const OCILobLocator &lob, const std::string &value, Connection &c)
 {
     if (!lob.table || lob.rowid.empty())
         raise(Ora::LobRowNotLocked);
@@ -77,8 +77,8 @@ void writeThrough(OCILobLocator &lob, Connection &c)
         raise(Ora::InvalidLobLocator);
     Params p;
     p.resize(2);
-    p.nulls = {lob.value.empty(), 0};
-    p.values = {lob.value, lob.rowid};
+    p.nulls = {value.empty(), 0};
+    p.values = {value, lob.rowid};
     if (!lob.character) {
         p.types[0] = 17;
         p.formats[0] = 1;

@@ -5,9 +5,10 @@
 // when the row's address came with it: a "*" select, one that names ROWID, a SELECT ... FOR
 // UPDATE (which brings the addresses of the rows it locks), or an INSERT or UPDATE ... RETURNING.
 // A change through a locator that stands for no row fails as in Oracle (ORA-22920), never
-// kept only in the client. A locator bound to an INSERT or UPDATE supplies its value. A BLOB's
-// offsets and amounts count bytes; a CLOB's count characters, as Oracle's do, and its text
-// crosses as UTF-8, so that no read or write splits a letter.
+// kept only in the client: the locator keeps the value it had. A locator bound to an INSERT or
+// UPDATE supplies its value. A BLOB's offsets and amounts count bytes; a CLOB's count
+// characters, as Oracle's do, and its text crosses as UTF-8, so that no read or write splits a
+// letter.
 
 #include "oci/handles.h"
 
@@ -27,7 +28,7 @@ size_t unitEnd(const OCILobLocator &lob, std::string_view value, size_t from, si
 // The units of `value`.
 size_t unitCount(const OCILobLocator &lob, std::string_view value);
 
-// Writes the locator's value to its row; throws when it stands for none.
-void writeThrough(OCILobLocator &lob, Connection &connection);
+// Writes `value` to the locator's row; throws when it stands for none.
+void writeThrough(const OCILobLocator &lob, const std::string &value, Connection &connection);
 
 }  // namespace oci

@@ -3,23 +3,27 @@
 // closes cleanly.
 #include "datasettest.h"
 
+#include "dataaccess/OciShowException.h"
 #include "dataaccess/OciUpdateSQL.h"
 #include "platform/core/text.h"
 #include "platform/db/fields.h"
 #include "platform/db/fieldtypes.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
 struct LobColumn {
-    const char *table, *type, *oldValue, *asText;
+    const char *table, *type, *oldValue, *theirValue, *asText;
 };
 
 const LobColumn lobColumns[] = {
-    {"spis_clob", "clob", "'stari'", "sadrzaj"},
-    {"spis_blob", "blob", "convert_to('stari', 'UTF8')", "convert_from(sadrzaj, 'UTF8')"},
-    {"spis_long", "varchar(4000)", "'stari'", "sadrzaj"},
+    {"spis_clob", "clob", "'stari'", "'tudji'", "sadrzaj"},
+    {"spis_blob", "blob", "convert_to('stari', 'UTF8')", "convert_to('tudji', 'UTF8')",
+     "convert_from(sadrzaj, 'UTF8')"},
+    {"spis_long", "varchar(4000)", "'stari'", "'tudji'", "sadrzaj"},
 };
 
 struct WritePath {
@@ -48,6 +52,26 @@ protected:
                                       std::string("id numeric(10) primary key, naziv varchar(30), sadrzaj ") + c.type);
     }
     static TBlobField *content(TOCIQuery &q) { return dynamic_cast<TBlobField *>(q.FieldByName("SADRZAJ")); }
+    // The column's table with one row holding "stari", open through a query that writes it back.
+    std::unique_ptr<TOCIQuery> lobRow(const LobColumn &column)
+    {
+        const std::string table = column.table;
+        dataaccessdb::exec("delete from developer." + table);
+        dataaccessdb::exec("insert into developer." + table + " values (1, 'prvi', " + column.oldValue + ")");
+        update.SetTableName(column.table);
+        auto q = datasettest::query({"select S.*, S.rowid", ("from " + table + " S").c_str()});
+        q->SetUpdateObject(&update);
+        q->Open();
+        return q;
+    }
+    // The column holds `value` on the server; committed, so that another session may change the row.
+    static void expectStored(const LobColumn &column, const char *value)
+    {
+        const std::string written = "select " + std::string(column.asText) + " from " + column.table;
+        EXPECT_EQ(datasettest::scalar(written.c_str()), value);
+        dataaccessdb::database().Commit();
+    }
+    TOCIUpdateSQL update;
 };
 
 // A refused write gives the row its old values back, the locator among them: it was freed there
@@ -173,35 +197,79 @@ TEST_F(LobRows, RenewedLocatorsAreEmptyUntilTheRowIsRefreshed)
     EXPECT_EQ(content(*q)->AsBytes(), "stari");
 }
 
-// A write the server refuses, the row having another address meanwhile, leaves the LOB's locator
-// as the write left it, open; reading the row again gives the row new locators, which hold the
-// server's value and take the next write.
-TEST_F(LobRows, ARowReadAgainAfterARefusedWriteHasNewLocators)
+// A write the server refuses, the row having another address meanwhile, leaves the field as it
+// was: it reads its value, and takes the write once the row has its address back.
+TEST_F(LobRows, ARefusedWriteLeavesTheFieldAsItWas)
 {
     for (const LobColumn &column : {lobColumns[0], lobColumns[1]}) {
         SCOPED_TRACE(column.type);
-        const std::string table = column.table;
-        dataaccessdb::exec("delete from developer." + table);
-        dataaccessdb::exec("insert into developer." + table + " values (1, 'prvi', " + column.oldValue + ")");
-        TOCIUpdateSQL upd;
-        upd.SetTableName(column.table);
-        auto q = datasettest::query({"select S.*, S.rowid", ("from " + table + " S").c_str()});
-        q->SetUpdateObject(&upd);
-        q->Open();
+        auto q = lobRow(column);
         q->Edit();
+        const std::string table = column.table;
         dataaccessdb::exec("update developer." + table + " set ora_rowid = ora_rowid + 1000000000");
         EXPECT_NE(Pos("ORA-22920", datasettest::errorOf([&] { content(*q)->SetAsBytes("novi"); })), 0);
+        EXPECT_EQ(content(*q)->AsBytes(), "stari");
         q->Cancel();
+        EXPECT_EQ(content(*q)->AsBytes(), "stari");
         dataaccessdb::exec("update developer." + table + " set ora_rowid = ora_rowid - 1000000000");
 
-        q->RefreshRecord();
-        EXPECT_EQ(content(*q)->AsBytes(), "stari");
         q->Edit();
         content(*q)->SetAsBytes("novi");
         q->Post();
-        const std::string written = "select " + std::string(column.asText) + " from " + table;
-        EXPECT_EQ(datasettest::scalar(written.c_str()), "novi");
-        dataaccessdb::database().Commit();  // the write through the locator, for the next column's rows
+        expectStored(column, "novi");
+    }
+}
+
+// A refresh gives the row new locators, which the server's value fills: a stream that holds the
+// old one open reads on what it had, and closes it when it goes; a stream made before the refresh
+// reads the old value too, once the first has let go of it. The row reads the server's value and
+// takes the next write.
+TEST_F(LobRows, ARowRefreshedUnderAnOpenStreamTakesNewLocators)
+{
+    for (const LobColumn &column : {lobColumns[0], lobColumns[1]}) {
+        SCOPED_TRACE(column.type);
+        auto q = lobRow(column);
+        std::unique_ptr<TStream> reading = q->CreateBlobStream(content(*q), bmRead);
+        std::unique_ptr<TStream> waiting = q->CreateBlobStream(content(*q), bmRead);
+        char start[2];
+        reading->ReadBuffer(start, sizeof start);
+        dataaccessdb::exec("update developer." + std::string(column.table) + " set sadrzaj = " + column.theirValue);
+
+        q->RefreshRecord();
+        EXPECT_EQ(content(*q)->AsBytes(), "tudji");
+        char rest[8] = {};
+        EXPECT_EQ(std::string(rest, size_t(reading->Read(rest, sizeof rest))), "ari");
+        reading.reset();
+        char all[8] = {};
+        EXPECT_EQ(std::string(all, size_t(waiting->Read(all, sizeof all))), "stari");
+        waiting.reset();
+
+        q->Edit();
+        content(*q)->SetAsBytes("novi");
+        q->Post();
+        expectStored(column, "novi");
+    }
+}
+
+// An error of the field's OnChange, which runs as a written stream goes, reaches the application's
+// exception handler; the stream closes its LOB all the same, and the field reads what was written.
+TEST_F(LobRows, AnErrorOfOnChangeIsShownAndTheLobCloses)
+{
+    for (const LobColumn &column : {lobColumns[0], lobColumns[1]}) {
+        SCOPED_TRACE(column.type);
+        auto q = lobRow(column);
+        std::vector<String> shown;
+        const TOCIExceptionHandler saved =
+            SetOCIExceptionHandler([&](const Exception &e) { shown.push_back(e.Message); });
+        content(*q)->OnChange = [](TField *) { throw Exception("Neispravan sadržaj"); };
+        q->Edit();
+        content(*q)->SetAsBytes("novi");
+        SetOCIExceptionHandler(saved);
+        EXPECT_EQ(shown, std::vector<String>{"Neispravan sadržaj"});
+        content(*q)->OnChange = nullptr;
+        EXPECT_EQ(content(*q)->AsBytes(), "novi");
+        q->Post();
+        expectStored(column, "novi");
     }
 }
 

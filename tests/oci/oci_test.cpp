@@ -1145,7 +1145,8 @@ TEST_F(OciTest, LobWritesReachTheRowByEveryRoute)
             << r.what;
     }
 
-    // a locator of a plain select that names no row address stands for no locked row
+    // a locator of a plain select that names no row address stands for no locked row; the
+    // changes it refuses leave it holding the row's value
     Locator c(*db);
     sb2 indicator = 0;
     ASSERT_EQ(db->run("select c from oci_lobs where id = 1", nullptr, 0), OCI_SUCCESS);
@@ -1154,6 +1155,15 @@ TEST_F(OciTest, LobWritesReachTheRowByEveryRoute)
     ASSERT_EQ(lib().OCIStmtFetch(db->stmt, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_SUCCESS);
     EXPECT_EQ(writeLob(*db, c.lob, "izgubljeno"), OCI_ERROR);
     EXPECT_EQ(db->errorCode(), 22920) << db->error();
+    EXPECT_EQ(lib().OCILobTrim(db->svc, db->err, c.lob, 0), OCI_ERROR);
+    EXPECT_EQ(db->errorCode(), 22920) << db->error();
+    ub4 length = 0;
+    lib().OCILobGetLength(db->svc, db->err, c.lob, &length);
+    EXPECT_EQ(length, text.size());
+    char start[10] = {};
+    ub4 amount = sizeof start;
+    lib().OCILobRead(db->svc, db->err, c.lob, &amount, 1, start, sizeof start, nullptr, nullptr, 0, SQLCS_IMPLICIT);
+    EXPECT_EQ(std::string(start, amount), text.substr(0, sizeof start));
 }
 
 TEST_F(OciTest, PasswordChangeAndLostConnection)
