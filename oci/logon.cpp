@@ -37,7 +37,7 @@ constexpr const char *kSessionSettings =
 
 // The roles that stored settings for themselves, in any database: few, and a fresh session
 // names them sooner than it finds one by a condition. Asked at every logon.
-constexpr const char *kStoringRoles = "SELECT setrole::pg_catalog.regrole FROM pg_catalog.pg_db_role_setting";
+constexpr const char *kStoringRoles = "SELECT pg_catalog.pg_get_userbyid(setrole) FROM pg_catalog.pg_db_role_setting";
 
 // Every setting in force that the login stored for itself (any it may set: whatever it stores
 // must not change what the program is answered, nor end or stop its session), with the value it
@@ -83,16 +83,9 @@ Result ask(PGconn *pg, const char *sql)
 bool storesSettings(PGconn *pg, const std::string &user)
 {
     const Result roles = ask(pg, kStoringRoles);
-    for (int i = 0; i < PQntuples(roles.get()); ++i) {
-        std::string name = PQgetvalue(roles.get(), i, 0);
-        if (name.size() > 1 && name.front() == '"') {  // written as an identifier
-            name = name.substr(1, name.size() - 2);
-            for (size_t at = name.find("\"\""); at != std::string::npos; at = name.find("\"\"", at + 1))
-                name.erase(at, 1);
-        }
-        if (name == user)
+    for (int i = 0; i < PQntuples(roles.get()); ++i)
+        if (PQgetvalue(roles.get(), i, 0) == user)
             return true;
-    }
     return false;
 }
 
