@@ -87,6 +87,8 @@ void mapType(Nodes &piece, size_t type)
             if (star < k.size() && k[star].isPunct("*"))
                 k[star] = wordNode("38");
         }
+    } else if (t.isWord("INTEGER") || t.isWord("INT") || t.isWord("SMALLINT")) {
+        t.tok.text = "numeric(38)";  // Oracle's are NUMBER(38), no 32 or 16 bits
     } else if (t.isWord("DATE")) {
         t.tok.text = "oracle.date";
     } else if (t.isWord("LONG")) {
