@@ -296,9 +296,10 @@ TEST_F(OracleAnswers, DivisionAndJoinsInATablesDefinition)
 TEST_F(OracleAnswers, ModifyKeepsEveryStoredValue)
 {
     exec("create table oci_izmjene (n number(10,2), i integer, s varchar2(10), c char(3), v varchar2(5), "
-         "e number(10,2))");
-    exec("insert into oci_izmjene values (0.25, 1, 'abc', 'ab', null, null)");
-    exec("insert into oci_izmjene values (1.05, 2, 'de', 'cd', 'x', null)");
+         "e number(10,2), m number, k number(5) primary key, z varchar2(2) not null, w varchar2(10), "
+         "t varchar2(5) default '7')");
+    exec("insert into oci_izmjene values (0.25, 1, 'abc', 'ab', null, null, 2.25, 1, 'z1', null, null)");
+    exec("insert into oci_izmjene values (1.05, 2, 'de', 'cd', 'x', null, 149, 2, 'z2', null, null)");
     const struct {
         const char *column;
         sb4 error;
@@ -309,6 +310,11 @@ TEST_F(OracleAnswers, ModifyKeepsEveryStoredValue)
         {"n number(9,2)", 1440},
         {"n integer", 1440},
         {"i number(5)", 1440},
+        {"m integer", 1440},
+        // to tens, to hundreds
+        {"m number(12,-1)", 1440},
+        {"m number(38,-2)", 1440},
+        {"i number(38,-1)", 1440},
         // another type
         {"n varchar2(20)", 1439},
         {"s number", 1439},
@@ -319,13 +325,29 @@ TEST_F(OracleAnswers, ModifyKeepsEveryStoredValue)
         {"s varchar2(2)", 1441},
         {"s char(2)", 1441},
         {"v not null", 2296},
+        // NULL or NOT NULL as the column is already; a primary key's column stays NOT NULL
+        {"z not null", 1442},
+        {"k not null", 1442},
+        {"k number(6) not null", 1442},
+        {"v null", 1451},
+        {"k null", 1451},
         // what every value keeps
         {"n number(12,4)", 0},
         {"n number", 0},
         {"i number", 0},
         {"s varchar2(3) not null", 0},
         {"v varchar2(1)", 0},
+        {"z null", 0},
+        {"z not null", 0},
+        // an empty column takes any type
         {"e varchar2(5)", 0},
+        {"e date", 0},
+        {"w number", 0},
+        {"w date", 0},
+        {"w number(5,2) not null", 2296},
+        {"w varchar2(3)", 0},
+        {"w number(5,2)", 0},
+        {"t number", 0},
     };
     for (const auto &c : cases) {
         const std::string sql = std::string("alter table oci_izmjene modify (") + c.column + ")";
@@ -338,8 +360,14 @@ TEST_F(OracleAnswers, ModifyKeepsEveryStoredValue)
     }
     EXPECT_EQ(db->run("alter table oci_izmjene modify (v not null)"), OCI_ERROR);
     EXPECT_EQ(db->error(), "ORA-02296: cannot enable (DEVELOPER.) - null values found");
-    expectAnswers({{"select n, i, s, c from oci_izmjene where i = 1", {".25", "1", "abc", "ab "}},
-                   {"select n, i, s, c from oci_izmjene where i = 2", {"1.05", "2", "de", "cd "}}});
+    expectAnswers({{"select n, i, s, c, m from oci_izmjene where i = 1", {".25", "1", "abc", "ab ", "2.25"}},
+                   {"select n, i, s, c, m from oci_izmjene where i = 2", {"1.05", "2", "de", "cd ", "149"}},
+                   {"select data_type, data_precision, data_scale from all_tab_columns "
+                    "where table_name = 'OCI_IZMJENE' and column_name = 'W'",
+                    {"NUMBER", "5", "2"}}});
+    // the new types take values, and a default its new type
+    exec("insert into oci_izmjene (k, z, s, e, w) values (3, 'z3', 'x', to_date('01.02.2020', 'dd.mm.yyyy'), 2.5)");
+    expectAnswers({{"select w, t + 1 from oci_izmjene where k = 3", {"2.5", "8"}}});
     exec("drop table oci_izmjene");
 }
 
@@ -664,6 +692,11 @@ TEST_F(OracleAnswers, ReportSqlGetsOraclesAnswerOrNamesWhatItCannotDo)
         {"insert into oci_iznosi (s) values ('x')", {}, 1400},
         {"alter table oci_iznosi modify (id null)"},
         {"insert into oci_iznosi (s) values ('x')"},
+        // ADD: a mandatory column needs an empty table, or a default; a column the table has
+        {"alter table oci_iznosi add (z number not null)", {}, 1758},
+        {"alter table oci_iznosi add (z number default 0 not null)"},
+        {"alter table oci_iznosi add (s varchar2(5))", {}, 1430},
+        {"alter table oci_iznosi add (y date, n number)", {}, 1430},
         {"create table oci_cijeli (id integer, s smallint)"},
         {"alter table oci_cijeli add (n int not null)"},
         // INTEGER, INT and SMALLINT are NUMBER(38)

@@ -157,6 +157,7 @@ TEST(TableDdl, PhysicalClausesGoTypesMap)
         {"ALTER TABLE DEVELOPER.OBITELJSKA MODIFY (IZNOS NUMBER(14,2) DEFAULT SYSDATE - 1 NOT NULL, DAT NULL,\n"
          "  \"OBI_ID\" CONSTRAINT OBI_NN NOT NULL, X DEFAULT NULL)",
          {"CALL sys.ora_check_modify('\"developer\".\"obiteljska\"', 'IZNOS', 'numeric(14,2)', true)",
+          "CALL sys.ora_check_modify('\"developer\".\"obiteljska\"', 'DAT', NULL, false)",
           "CALL sys.ora_check_modify('\"developer\".\"obiteljska\"', '\"obi_id\"', NULL, true)",
           "ALTER TABLE \"developer\".\"obiteljska\" ALTER COLUMN IZNOS TYPE numeric(14,2), ALTER COLUMN IZNOS SET "
           "DEFAULT (oracle.sysdate() - 1), ALTER COLUMN IZNOS SET NOT NULL, ALTER COLUMN DAT DROP NOT NULL, ALTER "
