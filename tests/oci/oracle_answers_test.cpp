@@ -312,6 +312,7 @@ TEST_F(OracleAnswers, ModifyKeepsEveryStoredValue)
         {"i number(5)", 1440},
         {"m integer", 1440},
         // to tens, to hundreds
+        {"n number(12,-1)", 1440},
         {"m number(12,-1)", 1440},
         {"m number(38,-2)", 1440},
         {"i number(38,-1)", 1440},
