@@ -53,3 +53,52 @@ end $$;
 -- read-only transaction.
 revoke execute on function lo_create(oid), lo_creat(integer), lo_from_bytea(oid, bytea), lo_put(oid, bigint, bytea),
   lowrite(integer, bytea), lo_truncate(integer, integer), lo_truncate64(integer, bigint) from public;
+
+-- What the client library gives a login's session for each setting the login stored for itself
+-- (ALTER ROLE ... SET, one it may set), so that what it stored changes no answer (oci/logon.cpp):
+-- the value a session of a login that stored nothing starts with. That is the database's setting,
+-- else the one stored for every database, else the server's own, as its command line or else its
+-- configuration files (postgresql.conf, ALTER SYSTEM's) give it, else the compiled-in one. The
+-- login's own session has lost the server's value to the stored one, and only a superuser reads
+-- the server's command line and files: hence the owner's rights, for no more than the settings the
+-- session's login stored.
+create schema if not exists zepik_oci;
+create or replace function zepik_oci.login_settings_undone() returns table (name text, setting text)
+  language sql stable security definer set search_path = pg_catalog, pg_temp as $$
+  with stored as (
+    select s.name, s.boot_val from pg_catalog.pg_settings s
+    where s.source in ('user', 'database user')
+      and (s.context = 'user'
+           or (s.context = 'superuser' and pg_catalog.has_parameter_privilege(session_user, s.name, 'SET')))
+  ),
+  -- the server's arguments as it keeps them, each in double quotes: "-c" "name=value",
+  -- "-cname=value" or "--name=value", the last of a name counting
+  argument as (
+    select a[1] as text, n
+    from pg_catalog.regexp_matches(coalesce(pg_catalog.pg_read_file('postmaster.opts', 0, 1000000, true), ''),
+                                   '"([^"]*)"', 'g') with ordinality m(a, n)
+  ),
+  command_line as (
+    select pg_catalog.replace(pg_catalog.split_part(o.assignment, '=', 1), '-', '_') as name,
+           pg_catalog.substr(o.assignment, pg_catalog.strpos(o.assignment, '=') + 1) as value, o.n
+    from (select case when a.text = '-c' then pg_catalog.lead(a.text) over (order by a.n)
+                      when a.text ~ '^(-c|--).' then pg_catalog.substr(a.text, 3) end as assignment, a.n
+          from argument a) o
+    where pg_catalog.strpos(o.assignment, '=') > 0
+  )
+  select s.name,
+         coalesce((select pg_catalog.substr(c, pg_catalog.length(s.name) + 2)
+                   from pg_catalog.pg_db_role_setting d, pg_catalog.unnest(d.setconfig) c
+                   where d.setrole = 0
+                     and d.setdatabase in (0, (select oid from pg_catalog.pg_database
+                                               where datname = pg_catalog.current_database()))
+                     and pg_catalog.lower(pg_catalog.split_part(c, '=', 1)) = pg_catalog.lower(s.name)
+                   order by d.setdatabase desc limit 1),
+                  (select l.value from command_line l where pg_catalog.lower(l.name) = pg_catalog.lower(s.name)
+                   order by l.n desc limit 1),
+                  (select f.setting from pg_catalog.pg_file_settings f
+                   where pg_catalog.lower(f.name) = pg_catalog.lower(s.name) and f.error is null
+                   order by f.seqno desc limit 1),
+                  s.boot_val)
+  from stored s
+$$;

@@ -88,7 +88,8 @@ create or replace function sys.ora_type(typ oid, typmod integer,
            when typ in ('float4'::regtype, 'float8'::regtype) then 126
          end,
          case
-           when typ = 'numeric'::regtype and typmod > 4 then (typmod - 4) & 65535
+           -- eleven bits with a sign: NUMBER(12,-1) rounds to tens
+           when typ = 'numeric'::regtype and typmod > 4 then (((typmod - 4) & 2047) # 1024) - 1024
            when typ in ('int2'::regtype, 'int4'::regtype, 'int8'::regtype) then 0
          end
 $$;

@@ -376,12 +376,17 @@ create or replace function zepik_oci.type_modifier(type_name text) returns integ
   language c stable strict parallel safe as 'zepik_oci', 'type_modifier';
 
 -- ALTER TABLE ... MODIFY changes no value a column holds. The client library calls this for each
--- column given a type or NOT NULL, in the transaction of PostgreSQL's ALTER COLUMN that follows,
--- which would round the numbers, write them as texts or refuse with other errors; the table stays
--- locked until that transaction ends. As Oracle, over a column that holds a value, it refuses
--- another type (ORA-01439), fewer digits or decimals for a number (ORA-01440) and a length that
--- a value exceeds (ORA-01441), and NOT NULL over a NULL (ORA-02296). A CHAR's blanks, which
--- PostgreSQL drops from a VARCHAR2, and a FLOAT, which is a double here, make another type.
+-- column given a type, NULL or NOT NULL, in the transaction of PostgreSQL's ALTER COLUMN that
+-- follows, which would round the numbers, write them as texts or refuse with other errors; the
+-- table stays locked until that transaction ends. As Oracle, over a column that holds a value, it
+-- refuses another type (ORA-01439), fewer digits or decimals for a number (ORA-01440) and a length
+-- that a value exceeds (ORA-01441). A CHAR's blanks, which PostgreSQL drops from a VARCHAR2, and a
+-- FLOAT, which is a double here, make another type. An empty column takes any type: where
+-- PostgreSQL would not convert its type to the new one (a text to a number or a date), it is
+-- given the new type here, with nothing to convert, and its default converted when it is taken.
+-- NOT NULL of a NOT NULL column and NULL of one that may be NULL or is in the primary key are
+-- refused too (ORA-01442, ORA-01451); whether a NULL is there is the ALTER's own scan to find
+-- (ORA-02296): a scan here before it would double the time NOT NULL takes over a large table.
 create or replace procedure sys.ora_check_modify(tab text, col text, new_type text, not_null boolean)
   language plpgsql as $$
 declare
@@ -395,45 +400,59 @@ declare
   found_one boolean;
 begin
   execute format('lock table %s in access exclusive mode', rel);
-  select a.atttypid, a.atttypmod into old from pg_catalog.pg_attribute a
+  select a.atttypid, a.atttypmod, a.attnotnull,
+         exists (select from pg_catalog.pg_constraint k
+                 where k.conrelid = rel and k.contype = 'p' and a.attnum = any (k.conkey)) as in_key,
+         (select pg_catalog.pg_get_expr(d.adbin, d.adrelid) from pg_catalog.pg_attrdef d
+          where d.adrelid = rel and d.adnum = a.attnum) as default_value
+    into old from pg_catalog.pg_attribute a
    where a.attrelid = rel and a.attname = attribute and a.attnum > 0 and not a.attisdropped;
   if not found then
     return;  -- the ALTER names the column that is missing
   end if;
-  -- an empty column takes any type
-  if new_type is not null and (new_oid, new_modifier) is distinct from (old.atttypid, old.atttypmod) then
-    execute format('select exists (select from %s where %I is not null)', rel, attribute) into found_one;
+  if not_null and old.attnotnull then
+    raise exception 'column to be modified to NOT NULL is already NOT NULL' using errcode = '55000';
   end if;
-  if found_one then
-    was := sys.ora_type(old.atttypid, old.atttypmod);
-    becomes := sys.ora_type(new_oid, new_modifier);
-    if was.data_type = 'NUMBER' and becomes.data_type = 'NUMBER' then
-      -- no precision is Oracle's largest, 38; no scale, any
-      if coalesce(becomes.data_precision, 38) < coalesce(was.data_precision, 38)
-         or coalesce(becomes.data_scale, 1000) < coalesce(was.data_scale, 1000) then
-        raise exception 'column to be modified must be empty to decrease precision or scale' using errcode = '55000';
-      end if;
-    elsif was.data_type in ('VARCHAR2', 'CHAR') and becomes.data_type in ('VARCHAR2', 'CHAR')
-          and not (was.data_type = 'CHAR' and becomes.data_type = 'VARCHAR2') then
-      if new_modifier >= 4 and (old.atttypmod < 4 or new_modifier < old.atttypmod) then
-        execute format('select exists (select from %s where pg_catalog.char_length(%I) > %s)', rel, attribute,
-                       new_modifier - 4) into found_one;
-        if found_one then
-          raise exception 'cannot decrease column length because some value is too big' using errcode = '55000';
-        end if;
-      end if;
-    else
-      raise exception 'column to be modified must be empty to change datatype' using errcode = '55000';
-    end if;
+  if not not_null and (not old.attnotnull or old.in_key) then
+    raise exception 'column to be modified to NULL cannot be modified to NULL' using errcode = '55000';
   end if;
-  if not_null then
-    execute format('select exists (select from %s where %I is null)', rel, attribute) into found_one;
-    if found_one then
-      -- Oracle names the NOT NULL constraint it would have made: none
-      raise exception 'cannot enable - null values found' using errcode = '55000',
-        schema = (select n.nspname from pg_catalog.pg_class c join pg_catalog.pg_namespace n
-                  on n.oid = c.relnamespace where c.oid = rel);
+  if new_type is null or (new_oid, new_modifier) is not distinct from (old.atttypid, old.atttypmod) then
+    return;
+  end if;
+  execute format('select exists (select from %s where %I is not null)', rel, attribute) into found_one;
+  if not found_one then
+    begin
+      execute format('alter table %s alter column %I type %s', rel, attribute, new_type);
+    exception when datatype_mismatch then
+      -- nothing to convert; a default keeps its words, converted when it is taken, as Oracle's
+      execute format('alter table %1$s alter column %2$I drop default, alter column %2$I type %3$s using null',
+                     rel, attribute, new_type);
+      if old.default_value is not null then
+        execute format('alter table %s alter column %I set default ((%s)::text)::%s', rel, attribute,
+                       old.default_value, new_type);
+      end if;
+    end;
+    return;
+  end if;
+  was := sys.ora_type(old.atttypid, old.atttypmod);
+  becomes := sys.ora_type(new_oid, new_modifier);
+  if was.data_type = 'NUMBER' and becomes.data_type = 'NUMBER' then
+    -- no precision is Oracle's largest, 38; no scale, any
+    if coalesce(becomes.data_precision, 38) < coalesce(was.data_precision, 38)
+       or coalesce(becomes.data_scale, 1000) < coalesce(was.data_scale, 1000) then
+      raise exception 'column to be modified must be empty to decrease precision or scale' using errcode = '55000';
     end if;
+  elsif was.data_type in ('VARCHAR2', 'CHAR') and becomes.data_type in ('VARCHAR2', 'CHAR')
+        and not (was.data_type = 'CHAR' and becomes.data_type = 'VARCHAR2') then
+    if new_modifier >= 4 and (old.atttypmod < 4 or new_modifier < old.atttypmod) then
+      execute format('select exists (select from %s where pg_catalog.char_length(%I) > %s)', rel, attribute,
+                     new_modifier - 4) into found_one;
+      if found_one then
+        raise exception 'cannot decrease column length because some value is too big' using errcode = '55000';
+      end if;
+    end if;
+  else
+    raise exception 'column to be modified must be empty to change datatype' using errcode = '55000';
   end if;
 end $$;
 

@@ -42,8 +42,9 @@ void describeType(OCIParam &p, Oid type, int mod, const ColumnOrigin *origin)
         p.dataType = SQLT_NUM;
         p.dataSize = 22;
         if (kind == PgKind::Numeric && mod >= 4) {
+            // the scale is eleven bits with a sign: NUMBER(12,-1) rounds to tens
             p.precision = static_cast<ub4>(((mod - 4) >> 16) & 0xFFFF);
-            p.scale = static_cast<sb4>((mod - 4) & 0xFFFF);
+            p.scale = static_cast<sb4>((((mod - 4) & 0x7FF) ^ 0x400) - 0x400);
         } else if (type == 21) {
             p.precision = 5;
         } else if (type == 23) {

@@ -40,19 +40,11 @@ constexpr const char *kSessionSettings =
 constexpr const char *kStoringRoles = "SELECT pg_catalog.pg_get_userbyid(setrole) FROM pg_catalog.pg_db_role_setting";
 
 // Every setting in force that the login stored for itself (any it may set: whatever it stores
-// must not change what the program is answered, nor end or stop its session), with the value it
-// has without the login's: the database's, or else the server's own. An extension defines its
+// must not change what the program is answered, nor end or stop its session), with the value a
+// login that stored nothing starts with (db/00_database_superuser.sql). An extension defines its
 // settings once loaded, so the program's extensions (plpgsql, orafce) are loaded first.
 constexpr const char *kStoredSettings =
-    "DO $$BEGIN END$$; SELECT oracle.sysdate();"
-    " SELECT s.name, COALESCE((SELECT pg_catalog.substr(c, pg_catalog.length(s.name) + 2)"
-    " FROM pg_catalog.pg_db_role_setting d, pg_catalog.unnest(d.setconfig) c"
-    " WHERE d.setrole = 0 AND d.setdatabase IN (0, (SELECT oid FROM pg_catalog.pg_database"
-    " WHERE datname = pg_catalog.current_database()))"
-    " AND pg_catalog.lower(pg_catalog.split_part(c, '=', 1)) = pg_catalog.lower(s.name)"
-    " ORDER BY d.setdatabase DESC LIMIT 1), s.boot_val)"
-    " FROM pg_catalog.pg_settings s WHERE s.source IN ('user', 'database user')"
-    " AND (s.context = 'user' OR (s.context = 'superuser' AND pg_catalog.has_parameter_privilege(s.name, 'SET')))";
+    "DO $$BEGIN END$$; SELECT oracle.sysdate(); SELECT name, setting FROM zepik_oci.login_settings_undone()";
 
 PGconn *connect(const ServerAddress &a, const std::string &user, const std::string &password,
                 const std::string &options)

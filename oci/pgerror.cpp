@@ -1,10 +1,13 @@
 #include "oci/pgerror.h"
 
+#include "oci/sql/token.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 namespace oci {
 
@@ -63,6 +66,32 @@ std::string firstWords(std::string_view sql)
     return words;
 }
 
+// What an ALTER TABLE does as the caller wrote it: "ADD", "MODIFY", ..., "ADD CONSTRAINT" where it
+// adds a constraint. Empty for any other statement.
+std::string alterTableAction(std::string_view sql)
+{
+    std::vector<ocisql::Token> words;
+    for (auto &t : ocisql::tokenize(sql))
+        if (t.significant())
+            words.push_back(std::move(t));
+    auto word = [&](size_t i, std::string_view w) { return i < words.size() && words[i].isWord(w); };
+    if (!word(0, "ALTER") || !word(1, "TABLE"))
+        return {};
+    size_t action = 3;  // past the table's name and its schema's
+    while (action < words.size() && words[action].isPunct("."))
+        action += 2;
+    if (action >= words.size() || !words[action].is(ocisql::TokenKind::Word))
+        return {};
+    const std::string verb = ocisql::upper(words[action].text);
+    size_t next = action + 1;
+    if (next < words.size() && words[next].isPunct("("))
+        ++next;
+    for (auto constraint : {"CONSTRAINT", "PRIMARY", "UNIQUE", "FOREIGN", "CHECK"})
+        if (verb == "ADD" && word(next, constraint))
+            return "ADD CONSTRAINT";
+    return verb;
+}
+
 // What the procedures of schema sys refuse in Oracle's words (SQLSTATE 42704 or 55000): the error
 // whose words begin the message.
 std::optional<Ora> inOracleWords(const std::string &message)
@@ -79,6 +108,8 @@ std::optional<Ora> inOracleWords(const std::string &message)
         {"column to be modified must be empty to change", Ora::ColumnNotEmptyForNewType},
         {"column to be modified must be empty to decrease", Ora::ColumnNotEmptyForLessPrecision},
         {"cannot decrease column length", Ora::ValueTooBigForLength},
+        {"column to be modified to NOT NULL is already", Ora::ColumnAlreadyNotNull},
+        {"column to be modified to NULL cannot", Ora::ColumnCannotBecomeNull},
     };
     for (const auto &w : oracleWords)
         if (startsWith(message, w.start))
@@ -101,13 +132,11 @@ OraError missingObject(const std::string &message)
 }
 
 // SQLSTATE 55000: a sequence's CURRVAL asked for before its NEXTVAL, or a column that ALTER TABLE
-// ... MODIFY would change (sys.ora_check_modify).
-std::optional<OraError> objectNotReady(const PGresult *r, const std::string &message)
+// ... MODIFY would change or has as it is (sys.ora_check_modify).
+std::optional<OraError> objectNotReady(const std::string &message)
 {
     if (const auto name = inOracleWords(message))
         return oraError(*name, {message});
-    if (startsWith(message, "cannot enable"))  // NOT NULL, which names no constraint
-        return oraError(Ora::CannotEnableNullsFound, {constraintName(r)});
     if (contains(message, "currval"))
         return oraError(Ora::CurrvalNotDefined, {upperCase(quotedRole(message))});
     return std::nullopt;
@@ -223,12 +252,18 @@ std::optional<OraError> detailedError(const PGresult *r, const std::string &stat
                                                                   : Ora::ChildRecordFound,
                         {constraint});
     }
+    // a column made NOT NULL over a NULL (Oracle names the constraint it would have made: none),
+    // or one added over rows without a value for them
+    if (state == "23502" && alterTableAction(oracleSql) == "MODIFY")
+        return oraError(Ora::CannotEnableNullsFound, {constraintName(r)});
+    if (state == "23502" && alterTableAction(oracleSql) == "ADD")
+        return oraError(Ora::MandatoryColumnOverRows);
     if (state == "23502")
         return oraError(Ora::CannotInsertNull, {"\"" + upperCase(field(r, PG_DIAG_SCHEMA_NAME)) + "\".\"" +
                                                 upperCase(field(r, PG_DIAG_TABLE_NAME)) + "\".\"" +
                                                 upperCase(field(r, PG_DIAG_COLUMN_NAME)) + "\""});
     if (state == "55000")
-        return objectNotReady(r, message);
+        return objectNotReady(message);
     if (state == "22003" && startsWith(message, "value overflows numeric format"))  // not a column's precision
         return oraError(Ora::NumericOverflow);
     if (state == "42710") {
@@ -237,6 +272,8 @@ std::optional<OraError> detailedError(const PGresult *r, const std::string &stat
                             {quotedRole(message)});
         return oraError(startsWith(message, "constraint") ? Ora::ConstraintNameUsed : Ora::NameAlreadyUsed);
     }
+    if (state == "42701" && alterTableAction(oracleSql) == "ADD")
+        return oraError(Ora::ColumnExists);
     if (state == "42704")
         return missingObject(message);
     if (state == "42883")

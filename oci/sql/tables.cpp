@@ -87,6 +87,8 @@ void mapType(Nodes &piece, size_t type)
             if (star < k.size() && k[star].isPunct("*"))
                 k[star] = wordNode("38");
         }
+    } else if (t.isWord("INTEGER") || t.isWord("INT") || t.isWord("SMALLINT")) {
+        t.tok.text = "numeric(38)";  // Oracle's are NUMBER(38), no 32 or 16 bits
     } else if (t.isWord("DATE")) {
         t.tok.text = "oracle.date";
     } else if (t.isWord("LONG")) {
@@ -254,9 +256,9 @@ std::optional<ModifiedColumn> modifiedColumn(Nodes piece)
 }
 
 // ALTER TABLE t MODIFY (c ..., d ...), or MODIFY c ...: one ALTER TABLE of their actions, after
-// the checks that refuse, as Oracle does, a new type or NOT NULL that the column's values would
-// not keep (sys.ora_check_modify): PostgreSQL would round, cut or rewrite them, or refuse with
-// another error.
+// the checks that refuse, as Oracle does, a new type that the column's values would not keep, or
+// NULL / NOT NULL that the column has already (sys.ora_check_modify): PostgreSQL would round, cut
+// or rewrite the values, or refuse with another error, or accept.
 bool modifyColumns(const Nodes &stmt, size_t verb, const std::string &table, Translation &t)
 {
     const size_t a = nextSig(stmt, verb + 1);
@@ -279,10 +281,12 @@ bool modifyColumns(const Nodes &stmt, size_t verb, const std::string &table, Tra
             add(column + " SET DEFAULT " + c->defaultValue);
         if (c->notNull)
             add(column + (*c->notNull ? " SET NOT NULL" : " DROP NOT NULL"));
-        if (!c->type.empty() || c->notNull.value_or(false))
+        if (!c->type.empty() || c->notNull)
             checks.push_back(call("ora_check_modify", {sqlLiteral(table), sqlLiteral(c->name),
                                                        c->type.empty() ? "NULL" : sqlLiteral(c->type),
-                                                       c->notNull.value_or(false) ? "true" : "false"}));
+                                                       !c->notNull   ? "NULL"
+                                                       : *c->notNull ? "true"
+                                                                     : "false"}));
     }
     t.statements = checks;
     t.statements.push_back(alter);

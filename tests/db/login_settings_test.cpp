@@ -77,6 +77,40 @@ std::vector<std::string> storeOtherValues(dbtest::Session &login, const std::str
     return unset;
 }
 
+// Every setting the login may set as its session through the client library has it, once the
+// program's extensions have defined theirs.
+Rows settingsThroughLogon(const std::string &login, const std::string &database)
+{
+    auto client = dbtest::logon(login, database);
+    EXPECT_TRUE(client->ok()) << login << ": " << client->error();
+    if (!client->ok())
+        return {};
+    client->rows("select db_t_plpgsql(), sysdate from dual");
+    return client->rows("select name, setting from pg_settings where context = 'user' or "
+                        "(context = 'superuser' and has_parameter_privilege(name, 'SET')) order by name");
+}
+
+std::string valueOf(const Rows &settings, const std::string &name)
+{
+    for (const auto &s : settings)
+        if (s[0] == name)
+            return s[1];
+    return {};
+}
+
+// The settings whose values differ (name, value, the other's value), and those only one has.
+Rows differences(const Rows &settings, const Rows &others)
+{
+    Rows out;
+    for (const auto &s : settings)
+        if (const std::string other = valueOf(others, s[0]); other != s[1])
+            out.push_back({s[0], s[1], other});
+    for (const auto &o : others)
+        if (valueOf(settings, o[0]).empty() && !o[1].empty())
+            out.push_back({o[0], "", o[1]});
+    return out;
+}
+
 TEST(LoginSettings, NoneALoginStoresForItselfChangesAnAnswerOrEndsItsSession)
 {
     struct Case {
@@ -90,6 +124,8 @@ TEST(LoginSettings, NoneALoginStoresForItselfChangesAnAnswerOrEndsItsSession)
         EXPECT_EQ(db.rows("select extname from pg_extension order by 1"), (Rows{{"orafce"}, {"plpgsql"}}))
             << "each extension defines its settings once loaded: load a new one here and at logon (oci/logon.cpp)";
         db.rows("create function public.db_t_plpgsql() returns integer language plpgsql as $$ begin return 1; end $$");
+        const Rows unstored = settingsThroughLogon(c.login, c.database);
+        ASSERT_FALSE(unstored.empty());
         {
             auto login = dbtest::demoLogin(c.login, c.database);
             ASSERT_TRUE(login.ok()) << login.connectError();
@@ -116,10 +152,21 @@ TEST(LoginSettings, NoneALoginStoresForItselfChangesAnAnswerOrEndsItsSession)
                          ".3333333333333333333333333333333333333333", "3.5"}}))
             << at << ": " << client->error();
         EXPECT_EQ(client->rows("select db_t_plpgsql() from dual"), (Rows{{"1"}})) << at << ": " << client->error();
-        // and nothing else the login stored is in force, an extension's setting neither
+        // and nothing else the login stored is in force, an extension's setting neither: each is what
+        // the session had before the login stored anything, what the server's command line or
+        // configuration file gives included
         EXPECT_EQ(client->rows("select name from pg_settings where source in ('user', 'database user') order by 1"),
                   Rows{})
             << at;
+        EXPECT_EQ(differences(settingsThroughLogon(c.login, c.database), unstored), Rows{}) << at;
+        // the server's own value stored is the server's own value: the words' stems are found
+        const std::string searchConfig = valueOf(unstored, "default_text_search_config");
+        ASSERT_FALSE(searchConfig.empty());
+        db.rows("alter role \"" + c.login + "\" in database \"" + c.database +
+                "\" set default_text_search_config = " + quoted(searchConfig, '\''));
+        EXPECT_EQ(dbtest::logon(c.login, c.database)->rows("select to_tsvector('running dogs') from dual"),
+                  (Rows{{"'dog':2 'run':1"}}))
+            << at << " storing " << searchConfig;
 
         db.rows("alter role \"" + c.login + "\" in database \"" + c.database + "\" reset all");
     }

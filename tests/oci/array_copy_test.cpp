@@ -204,7 +204,7 @@ TEST_F(OciTest, AnArrayInsertIntoATableCopyWouldTreatOtherwiseGoesAsInserts)
     ASSERT_EQ(copyExecute(*db, "insert into copy_ruled (id) values (:id)", ids, 0, 300), OCI_SUCCESS) << db->error();
     EXPECT_EQ(db->rows("select count(*), sum(id) from copy_ruled_log"), (Rows{{"300", "45150"}}));
 
-    exec("create table copy_counted (id numeric(5), n integer generated always as identity)");
+    exec("create table copy_counted (id numeric(5), n bigint generated always as identity)");
     std::vector<CopyColumn> both{CopyColumn::integers(":ID", copyIds(1, 300)),
                                  CopyColumn::integers(":N", copyIds(1, 300))};
     ub4 done = 1;

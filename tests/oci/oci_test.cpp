@@ -543,7 +543,8 @@ TEST_F(OciTest, DescribeReportsOracleTypes)
     // PostgreSQL's own DDL: the column types are what counts here
     testkit::execSql(kDatabase,
                      "create table developer.oci_types (ime varchar(20) not null, iznos numeric(12,2), "
-                     "broj numeric, datum oracle.date, opis text, sifra char(3), slika bytea, dokument clob); "
+                     "broj numeric, datum oracle.date, opis text, sifra char(3), slika bytea, dokument clob, "
+                     "desetice numeric(12,-1)); "
                      "grant select on developer.oci_types to \"OCI_T_CLERK\"");
     ASSERT_EQ(db->run("select t.*, 1 + 1, ime as \"Naziv\" from oci_types t", nullptr, 0, OCI_DESCRIBE_ONLY),
               OCI_SUCCESS)
@@ -554,9 +555,11 @@ TEST_F(OciTest, DescribeReportsOracleTypes)
         sb4 scale;
         ub1 nullable;
     } expected[] = {
-        {"IME", SQLT_CHR, 20, 0, 0, 0},   {"IZNOS", SQLT_NUM, 22, 12, 2, 1},      {"BROJ", SQLT_NUM, 22, 0, -127, 1},
-        {"DATUM", SQLT_DAT, 7, 0, 0, 1},  {"OPIS", SQLT_LNG, 0, 0, 0, 1},         {"SIFRA", SQLT_AFC, 3, 0, 0, 1},
-        {"SLIKA", SQLT_LBI, 0, 0, 0, 1},  {"DOKUMENT", SQLT_CLOB, 4000, 0, 0, 1}, {"?COLUMN?", SQLT_NUM, 22, 10, 0, 1},
+        {"IME", SQLT_CHR, 20, 0, 0, 0},        {"IZNOS", SQLT_NUM, 22, 12, 2, 1},
+        {"BROJ", SQLT_NUM, 22, 0, -127, 1},    {"DATUM", SQLT_DAT, 7, 0, 0, 1},
+        {"OPIS", SQLT_LNG, 0, 0, 0, 1},        {"SIFRA", SQLT_AFC, 3, 0, 0, 1},
+        {"SLIKA", SQLT_LBI, 0, 0, 0, 1},       {"DOKUMENT", SQLT_CLOB, 4000, 0, 0, 1},
+        {"DESETICE", SQLT_NUM, 22, 12, -1, 1}, {"?COLUMN?", SQLT_NUM, 22, 10, 0, 1},
         {"Naziv", SQLT_CHR, 20, 0, 0, 0},
     };
     ub4 count = 0;

@@ -25,7 +25,9 @@ protected:
     void SetUp() override
     {
         OciTest::SetUp();
-        exec("create table oci_brojevi (n numeric(5), i integer, b bigint, s smallint, d date, t varchar(10))");
+        // int4 and int2 are the server's integer types, which the database's own columns have (an
+        // Oracle INTEGER or SMALLINT is a NUMBER(38))
+        exec("create table oci_brojevi (n numeric(5), i int4, b bigint, s int2, d date, t varchar(10))");
         exec("insert into oci_brojevi values (2, 1, 1, 1, to_date('01.02.2020 10:00', 'dd.mm.yyyy hh24:mi'), 'x')");
         exec("create view oci_brojevi_v as select n, n/4 q from oci_brojevi");
     }
@@ -230,30 +232,31 @@ TEST_F(OracleAnswers, DivisionKeepsOracleDigitsAtEveryMagnitude)
 
 TEST_F(OracleAnswers, IntegerDivisionKeepsOracleDigits)
 {
+    // of the server's integer types
     struct Quotient {
         std::string type, dividend, divisor, oracle;
     };
     const Quotient cases[] = {
-        {"smallint", "32767", "327", "100.204892966360856269113149847094801223"},
-        {"smallint", "-32768", "-1", "32768"},
-        {"smallint", "1", "32767", ".00003051850947599719229712820825830866420484"},
-        {"smallint", "100", "1", "100"},
-        {"smallint", "-1", "-100", ".01"},
-        {"smallint", "7", "3", "2.33333333333333333333333333333333333333"},
-        {"integer", "199", "2", "99.5"},
-        {"integer", "2147483647", "21474837", "99.99999753199523703020423391339361504816"},
-        {"integer", "-2147483648", "21474836", "-100.000002235174229037185662325896225703"},
-        {"integer", "100", "1", "100"},
-        {"integer", "-100", "1", "-100"},
-        {"integer", "1", "100", ".01"},
-        {"integer", "1", "-100", "-.01"},
-        {"integer", "2147483647", "1", "2147483647"},
-        {"integer", "-2147483648", "-1", "2147483648"},
-        {"integer", "1", "2147483647", ".000000000465661287524579692410575082716799845321"},
-        {"integer", "-1", "-2147483648", ".0000000004656612873077392578125"},
-        {"integer", "0", "5", "0"},
-        {"integer", "20000", "3", "6666.666666666666666666666666666666666667"},
-        {"integer", "21474836", "214748", "100.000167638348203475701752752062883007"},
+        {"int2", "32767", "327", "100.204892966360856269113149847094801223"},
+        {"int2", "-32768", "-1", "32768"},
+        {"int2", "1", "32767", ".00003051850947599719229712820825830866420484"},
+        {"int2", "100", "1", "100"},
+        {"int2", "-1", "-100", ".01"},
+        {"int2", "7", "3", "2.33333333333333333333333333333333333333"},
+        {"int4", "199", "2", "99.5"},
+        {"int4", "2147483647", "21474837", "99.99999753199523703020423391339361504816"},
+        {"int4", "-2147483648", "21474836", "-100.000002235174229037185662325896225703"},
+        {"int4", "100", "1", "100"},
+        {"int4", "-100", "1", "-100"},
+        {"int4", "1", "100", ".01"},
+        {"int4", "1", "-100", "-.01"},
+        {"int4", "2147483647", "1", "2147483647"},
+        {"int4", "-2147483648", "-1", "2147483648"},
+        {"int4", "1", "2147483647", ".000000000465661287524579692410575082716799845321"},
+        {"int4", "-1", "-2147483648", ".0000000004656612873077392578125"},
+        {"int4", "0", "5", "0"},
+        {"int4", "20000", "3", "6666.666666666666666666666666666666666667"},
+        {"int4", "21474836", "214748", "100.000167638348203475701752752062883007"},
         {"bigint", "9223372036854775807", "92233720368547758", "100.000000000000000075894152073985310446"},
         {"bigint", "-9223372036854775808", "-1", "9223372036854775808"},
         {"bigint", "-9223372036854775808", "1", "-9223372036854775808"},
@@ -293,9 +296,10 @@ TEST_F(OracleAnswers, DivisionAndJoinsInATablesDefinition)
 TEST_F(OracleAnswers, ModifyKeepsEveryStoredValue)
 {
     exec("create table oci_izmjene (n number(10,2), i integer, s varchar2(10), c char(3), v varchar2(5), "
-         "e number(10,2))");
-    exec("insert into oci_izmjene values (0.25, 1, 'abc', 'ab', null, null)");
-    exec("insert into oci_izmjene values (1.05, 2, 'de', 'cd', 'x', null)");
+         "e number(10,2), m number, k number(5) primary key, z varchar2(2) not null, w varchar2(10), "
+         "t varchar2(5) default '7')");
+    exec("insert into oci_izmjene values (0.25, 1, 'abc', 'ab', null, null, 2.25, 1, 'z1', null, null)");
+    exec("insert into oci_izmjene values (1.05, 2, 'de', 'cd', 'x', null, 149, 2, 'z2', null, null)");
     const struct {
         const char *column;
         sb4 error;
@@ -306,6 +310,12 @@ TEST_F(OracleAnswers, ModifyKeepsEveryStoredValue)
         {"n number(9,2)", 1440},
         {"n integer", 1440},
         {"i number(5)", 1440},
+        {"m integer", 1440},
+        // to tens, to hundreds
+        {"n number(12,-1)", 1440},
+        {"m number(12,-1)", 1440},
+        {"m number(38,-2)", 1440},
+        {"i number(38,-1)", 1440},
         // another type
         {"n varchar2(20)", 1439},
         {"s number", 1439},
@@ -316,13 +326,29 @@ TEST_F(OracleAnswers, ModifyKeepsEveryStoredValue)
         {"s varchar2(2)", 1441},
         {"s char(2)", 1441},
         {"v not null", 2296},
+        // NULL or NOT NULL as the column is already; a primary key's column stays NOT NULL
+        {"z not null", 1442},
+        {"k not null", 1442},
+        {"k number(6) not null", 1442},
+        {"v null", 1451},
+        {"k null", 1451},
         // what every value keeps
         {"n number(12,4)", 0},
         {"n number", 0},
         {"i number", 0},
         {"s varchar2(3) not null", 0},
         {"v varchar2(1)", 0},
+        {"z null", 0},
+        {"z not null", 0},
+        // an empty column takes any type
         {"e varchar2(5)", 0},
+        {"e date", 0},
+        {"w number", 0},
+        {"w date", 0},
+        {"w number(5,2) not null", 2296},
+        {"w varchar2(3)", 0},
+        {"w number(5,2)", 0},
+        {"t number", 0},
     };
     for (const auto &c : cases) {
         const std::string sql = std::string("alter table oci_izmjene modify (") + c.column + ")";
@@ -335,8 +361,14 @@ TEST_F(OracleAnswers, ModifyKeepsEveryStoredValue)
     }
     EXPECT_EQ(db->run("alter table oci_izmjene modify (v not null)"), OCI_ERROR);
     EXPECT_EQ(db->error(), "ORA-02296: cannot enable (DEVELOPER.) - null values found");
-    expectAnswers({{"select n, i, s, c from oci_izmjene where i = 1", {".25", "1", "abc", "ab "}},
-                   {"select n, i, s, c from oci_izmjene where i = 2", {"1.05", "2", "de", "cd "}}});
+    expectAnswers({{"select n, i, s, c, m from oci_izmjene where i = 1", {".25", "1", "abc", "ab ", "2.25"}},
+                   {"select n, i, s, c, m from oci_izmjene where i = 2", {"1.05", "2", "de", "cd ", "149"}},
+                   {"select data_type, data_precision, data_scale from all_tab_columns "
+                    "where table_name = 'OCI_IZMJENE' and column_name = 'W'",
+                    {"NUMBER", "5", "2"}}});
+    // the new types take values, and a default its new type
+    exec("insert into oci_izmjene (k, z, s, e, w) values (3, 'z3', 'x', to_date('01.02.2020', 'dd.mm.yyyy'), 2.5)");
+    expectAnswers({{"select w, t + 1 from oci_izmjene where k = 3", {"2.5", "8"}}});
     exec("drop table oci_izmjene");
 }
 
@@ -345,7 +377,7 @@ TEST_F(OracleAnswers, ModifyKeepsEveryStoredValue)
 TEST_F(OracleAnswers, AverageIsANumberQuotient)
 {
     const std::string fourThirds = "1." + std::string(38, '3');
-    exec("create table oci_prosjek (g integer, x integer, y number(5,2))");
+    exec("create table oci_prosjek (g integer, x int4, y number(5,2))");
     exec("insert into oci_prosjek values (1, 1, 0.5)");
     exec("insert into oci_prosjek values (1, 1, null)");
     exec("insert into oci_prosjek values (2, 2, 1.25)");
@@ -380,7 +412,7 @@ TEST_F(OracleAnswers, ADoubleBoundIsANumber)
             << c.value;
     }
 
-    exec("create table oci_kljucevi (id integer, b bigint, v varchar2(10))");
+    exec("create table oci_kljucevi (id int4, b bigint, v varchar2(10))");
     exec("insert into oci_kljucevi values (1, 1, '1')");
     exec("insert into oci_kljucevi values (2, 2, '2.50')");
     exec("insert into oci_kljucevi values (null, null, null)");
@@ -620,7 +652,7 @@ TEST_F(OracleAnswers, ReportSqlGetsOraclesAnswerOrNamesWhatItCannotDo)
     };
     const std::string date = "to_date('15.03.2020', 'dd.mm.yyyy')";
     const Step steps[] = {
-        {"create table oci_iznosi (id integer, s varchar2(10), n number(10,2), v number, d date)"},
+        {"create table oci_iznosi (id int4, s varchar2(10), n number(10,2), v number, d date)"},
         {"insert into oci_iznosi values (1, '2.5', 0.5, 1, " + date + ")"},
         {"insert into oci_iznosi values (2, 'a', 4, 2, null)"},
         {"insert into oci_iznosi values (null, null, null, 3, null)"},
@@ -661,6 +693,19 @@ TEST_F(OracleAnswers, ReportSqlGetsOraclesAnswerOrNamesWhatItCannotDo)
         {"insert into oci_iznosi (s) values ('x')", {}, 1400},
         {"alter table oci_iznosi modify (id null)"},
         {"insert into oci_iznosi (s) values ('x')"},
+        // ADD: a mandatory column needs an empty table, or a default; a column the table has
+        {"alter table oci_iznosi add (z number not null)", {}, 1758},
+        {"alter table oci_iznosi add (z number default 0 not null)"},
+        {"alter table oci_iznosi add (s varchar2(5))", {}, 1430},
+        {"alter table oci_iznosi add (y date, n number)", {}, 1430},
+        {"create table oci_cijeli (id integer, s smallint)"},
+        {"alter table oci_cijeli add (n int not null)"},
+        // INTEGER, INT and SMALLINT are NUMBER(38)
+        {"insert into oci_cijeli (id, s, n) values (10000000000, 99999999999999999999999999999999999999, 2.5)"},
+        {"insert into oci_cijeli (id, s, n) values (1, 1e38, 1)", {}, 1438},
+        {"select id, s, n, cast(1e37 as integer) / 1e36 from oci_cijeli",
+         {{"10000000000", std::string(38, '9'), "3", "10"}}},
+        {"drop table oci_cijeli"},
         // refused as Oracle refuses it
         {"select 'abc from dual", {}, 1756},
         {"select length(12.5) from dual", {}, 932},

@@ -141,7 +141,7 @@ TEST(TableDdl, PhysicalClausesGoTypesMap)
          {"CALL sys.ora_enable_constraint('\"obiteljska\"', '\"obi_osig_fk\"')"}},
         // a division in a check, a default, an index divides as Oracle divides
         {"create table t (a integer check (a/2 <= 4 and a < 21/2), b number default 1/4)",
-         {"CREATE TABLE \"t\" (a integer check ((a OPERATOR(zepik_oci./) 2) <= 4 and a OPERATOR(zepik_oci.<) (21 "
+         {"CREATE TABLE \"t\" (a numeric(38) check ((a OPERATOR(zepik_oci./) 2) <= 4 and a OPERATOR(zepik_oci.<) (21 "
           "OPERATOR(zepik_oci./) 2)), b numeric default (1 OPERATOR(zepik_oci./) 4))"}},
         {"alter table t add (c number default 7/2)",
          {"ALTER TABLE \"t\" ADD COLUMN c numeric default (7 OPERATOR(zepik_oci./) 2)"}},
@@ -157,6 +157,7 @@ TEST(TableDdl, PhysicalClausesGoTypesMap)
         {"ALTER TABLE DEVELOPER.OBITELJSKA MODIFY (IZNOS NUMBER(14,2) DEFAULT SYSDATE - 1 NOT NULL, DAT NULL,\n"
          "  \"OBI_ID\" CONSTRAINT OBI_NN NOT NULL, X DEFAULT NULL)",
          {"CALL sys.ora_check_modify('\"developer\".\"obiteljska\"', 'IZNOS', 'numeric(14,2)', true)",
+          "CALL sys.ora_check_modify('\"developer\".\"obiteljska\"', 'DAT', NULL, false)",
           "CALL sys.ora_check_modify('\"developer\".\"obiteljska\"', '\"obi_id\"', NULL, true)",
           "ALTER TABLE \"developer\".\"obiteljska\" ALTER COLUMN IZNOS TYPE numeric(14,2), ALTER COLUMN IZNOS SET "
           "DEFAULT (oracle.sysdate() - 1), ALTER COLUMN IZNOS SET NOT NULL, ALTER COLUMN DAT DROP NOT NULL, ALTER "
