@@ -150,6 +150,33 @@ create or replace function oracle.to_number(str text) returns numeric
   from (select pg_catalog.btrim(str) as t) s
 $$;
 
+-- VARIANCE, STDDEV, VAR_SAMP, VAR_POP, STDDEV_SAMP and STDDEV_POP of any number as Oracle's, with
+-- a NUMBER's digits, VARIANCE and STDDEV of one value 0 (db/server/ora_variance.c); analytic too,
+-- a moving window taking values out of the sums as it goes. In schema oracle, one for each type
+-- of PostgreSQL's own, they take their place.
+do $$
+declare
+  t text;
+  f text;
+begin
+  foreach t in array array['smallint', 'integer', 'bigint', 'numeric', 'real', 'double precision'] loop
+    foreach f in array array['add', 'remove'] loop
+      execute format('create or replace function zepik_oci.ora_sums_%1$s(internal, %2$s) returns internal '
+                     'language c immutable parallel safe as ''zepik_oci'', ''ora_sums_%1$s''', f, t);
+    end loop;
+  end loop;
+  foreach f in array array['variance', 'var_samp', 'var_pop', 'stddev', 'stddev_samp', 'stddev_pop'] loop
+    execute format('create or replace function zepik_oci.ora_%1$s(internal) returns numeric '
+                   'language c immutable parallel safe as ''zepik_oci'', ''ora_%1$s''', f);
+    foreach t in array array['smallint', 'integer', 'bigint', 'numeric', 'real', 'double precision'] loop
+      execute format('create or replace aggregate oracle.%1$s(%2$s) (sfunc = zepik_oci.ora_sums_add, '
+                     'stype = internal, finalfunc = zepik_oci.ora_%1$s, msfunc = zepik_oci.ora_sums_add, '
+                     'minvfunc = zepik_oci.ora_sums_remove, mstype = internal, mfinalfunc = zepik_oci.ora_%1$s)',
+                     f, t);
+    end loop;
+  end loop;
+end $$;
+
 -- SUBSTR: NULL, not '', past the end of the text; a negative start counts from the end; a
 -- length below 1 gives NULL.
 create or replace function oracle.substr(str text, start integer, len integer) returns text

@@ -364,6 +364,43 @@ TEST_F(OracleAnswers, AverageIsANumberQuotient)
     exec("drop table oci_prosjek");
 }
 
+// VARIANCE and STDDEV are the sample's, 0 of one value; the sample and population forms NULL where
+// Oracle's are; each with a NUMBER's digits, of whatever type of number, over distinct values and
+// as an analytic function, also over a window that moves.
+TEST_F(OracleAnswers, VarianceAndDeviationAreNumbers)
+{
+    exec("create table oci_rasipanje (id integer, g integer, x integer, y number(5,2), f float, s smallint, "
+         "b number(18), r real)");
+    for (const char *values :
+         {"1, 1, 1, 0.1, 0.1, 1, 1, 1", "2, 1, 2, 0.2, 0.2, 2, 2, 2", "3, 1, 2, 0.3, 0.3, 2, 2, 2",
+          "4, 1, 4, null, null, 4, 4, 4", "5, 2, 5, 5, 5, 5, 5, 5", "6, 3, null, null, null, null, null, null"})
+        exec(std::string("insert into oci_rasipanje values (") + values + ")");
+    const std::string variance = "1.58333333333333333333333333333333333333";
+    expectAnswers({
+        {"select variance(x), stddev(x), var_pop(x), stddev_pop(x) from oci_rasipanje where g = 1",
+         {variance, "1.2583057392117916162061141344910195097", "1.1875", "1.08972473588516838805924549596490391478"}},
+        {"select variance(x), stddev(x), var_samp(x), stddev_samp(x), var_pop(x), stddev_pop(x) from oci_rasipanje "
+         "where g = 2",
+         {"0", "0", "<NULL>", "<NULL>", "0", "0"}},
+        {"select variance(x), stddev(x), var_samp(x), stddev_samp(x), var_pop(x), stddev_pop(x) from oci_rasipanje "
+         "where g = 3",
+         {"<NULL>", "<NULL>", "<NULL>", "<NULL>", "<NULL>", "<NULL>"}},
+        // every type of number: exact sums, a float in the digits that write it
+        {"select variance(y), variance(f), stddev(y), var_samp(f) from oci_rasipanje where g = 1",
+         {".01", ".01", ".1", ".01"}},
+        {"select variance(s), variance(b), variance(r), stddev(y), stddev(f) from oci_rasipanje where g = 2",
+         {"0", "0", "0", "0", "0"}},
+        {"select variance(distinct x), variance(x) + 1 from oci_rasipanje where g = 1",
+         {"2." + std::string(38, '3'), "2.58333333333333333333333333333333333333"}},
+        {"select max(v), min(v) from (select variance(x) over (partition by g) v from oci_rasipanje)", {variance, "0"}},
+    });
+    // a window that moves: the two rows up to each
+    EXPECT_EQ(db->rows("select variance(x) over (order by id rows 1 preceding) from oci_rasipanje where g = 1 "
+                       "order by id"),
+              (Rows{{"0"}, {".5"}, {"0"}, {"2"}}));
+    exec("drop table oci_rasipanje");
+}
+
 // A double is a NUMBER to Oracle. Joined into text it is written as TO_CHAR writes one; compared,
 // with an integer key too, it is compared as a number, also when it is no whole number.
 TEST_F(OracleAnswers, ADoubleBoundIsANumber)
