@@ -41,12 +41,26 @@ declare
 begin
   foreach f in array array['oracle.to_number(text)', 'oracle.substr(text, integer)',
                            'oracle.substr(text, integer, integer)', 'oracle.to_char(numeric)',
+                           'oracle.to_date(text, text)',
                            'oracle.subtract(oracle.date, oracle.date)']::regprocedure[] loop
     if exists (select 1 from pg_depend where classid = 'pg_proc'::regclass and objid = f and deptype = 'e') then
       execute format('alter extension orafce drop function %s', f);
     end if;
   end loop;
 end $$;
+
+-- TO_DATE and TO_CHAR of a date with a format, as Oracle reads and writes dates (the server's
+-- library, db/server/ora_to_date.c and ora_to_char.c): RR and RRRR, YY in the current century,
+-- FM until the next FM, the current month, day 1 and the current year where the format leaves
+-- them out, and Oracle's errors for what names no date. "The current" is the session's SYSDATE.
+create or replace function zepik_oci.ora_to_date(value text, format text, now timestamp) returns timestamp
+  language c immutable strict parallel safe as 'zepik_oci', 'ora_to_date';
+create or replace function oracle.to_date(value text, format text) returns oracle.date
+  language sql stable strict as $$ select zepik_oci.ora_to_date(value, format, oracle.sysdate())::oracle.date $$;
+create or replace function oracle.to_char(value timestamp, format text) returns text
+  language c immutable strict parallel safe as 'zepik_oci', 'ora_to_char_timestamp';
+create or replace function oracle.to_char(value timestamptz, format text) returns text
+  language c stable strict parallel safe as 'zepik_oci', 'ora_to_char_timestamptz';
 
 -- DATE - DATE is a number of days, whatever the two are: the oracle.date of a column or of
 -- SYSDATE, or the timestamp that TRUNC, ADD_MONTHS, a date plus days or a timestamp column
