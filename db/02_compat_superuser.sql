@@ -41,12 +41,26 @@ declare
 begin
   foreach f in array array['oracle.to_number(text)', 'oracle.substr(text, integer)',
                            'oracle.substr(text, integer, integer)', 'oracle.to_char(numeric)',
+                           'oracle.to_date(text, text)',
                            'oracle.subtract(oracle.date, oracle.date)']::regprocedure[] loop
     if exists (select 1 from pg_depend where classid = 'pg_proc'::regclass and objid = f and deptype = 'e') then
       execute format('alter extension orafce drop function %s', f);
     end if;
   end loop;
 end $$;
+
+-- TO_DATE and TO_CHAR of a date with a format, as Oracle reads and writes dates (the server's
+-- library, db/server/ora_to_date.c and ora_to_char.c): RR and RRRR, YY in the current century,
+-- FM until the next FM, the current month, day 1 and the current year where the format leaves
+-- them out, and Oracle's errors for what names no date. "The current" is the session's SYSDATE.
+create or replace function zepik_oci.ora_to_date(value text, format text, now timestamp) returns timestamp
+  language c immutable strict parallel safe as 'zepik_oci', 'ora_to_date';
+create or replace function oracle.to_date(value text, format text) returns oracle.date
+  language sql stable strict as $$ select zepik_oci.ora_to_date(value, format, oracle.sysdate())::oracle.date $$;
+create or replace function oracle.to_char(value timestamp, format text) returns text
+  language c immutable strict parallel safe as 'zepik_oci', 'ora_to_char_timestamp';
+create or replace function oracle.to_char(value timestamptz, format text) returns text
+  language c stable strict parallel safe as 'zepik_oci', 'ora_to_char_timestamptz';
 
 -- DATE - DATE is a number of days, whatever the two are: the oracle.date of a column or of
 -- SYSDATE, or the timestamp that TRUNC, ADD_MONTHS, a date plus days or a timestamp column
@@ -149,6 +163,33 @@ create or replace function oracle.to_number(str text) returns numeric
          end::numeric
   from (select pg_catalog.btrim(str) as t) s
 $$;
+
+-- VARIANCE, STDDEV, VAR_SAMP, VAR_POP, STDDEV_SAMP and STDDEV_POP of any number as Oracle's, with
+-- a NUMBER's digits, VARIANCE and STDDEV of one value 0 (db/server/ora_variance.c); analytic too,
+-- a moving window taking values out of the sums as it goes. In schema oracle, one for each type
+-- of PostgreSQL's own, they take their place.
+do $$
+declare
+  t text;
+  f text;
+begin
+  foreach t in array array['smallint', 'integer', 'bigint', 'numeric', 'real', 'double precision'] loop
+    foreach f in array array['add', 'remove'] loop
+      execute format('create or replace function zepik_oci.ora_sums_%1$s(internal, %2$s) returns internal '
+                     'language c immutable parallel safe as ''zepik_oci'', ''ora_sums_%1$s''', f, t);
+    end loop;
+  end loop;
+  foreach f in array array['variance', 'var_samp', 'var_pop', 'stddev', 'stddev_samp', 'stddev_pop'] loop
+    execute format('create or replace function zepik_oci.ora_%1$s(internal) returns numeric '
+                   'language c immutable parallel safe as ''zepik_oci'', ''ora_%1$s''', f);
+    foreach t in array array['smallint', 'integer', 'bigint', 'numeric', 'real', 'double precision'] loop
+      execute format('create or replace aggregate oracle.%1$s(%2$s) (sfunc = zepik_oci.ora_sums_add, '
+                     'stype = internal, finalfunc = zepik_oci.ora_%1$s, msfunc = zepik_oci.ora_sums_add, '
+                     'minvfunc = zepik_oci.ora_sums_remove, mstype = internal, mfinalfunc = zepik_oci.ora_%1$s)',
+                     f, t);
+    end loop;
+  end loop;
+end $$;
 
 -- SUBSTR: NULL, not '', past the end of the text; a negative start counts from the end; a
 -- length below 1 gives NULL.

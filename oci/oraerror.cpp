@@ -73,8 +73,44 @@ constexpr Entry errors[] = {
     {Ora::UnterminatedString, 1756, "quoted string not properly terminated"},
     {Ora::MandatoryColumnOverRows, 1758, "table must be empty to add mandatory (NOT NULL) column"},
     {Ora::NotKeyPreserved, 1779, "cannot modify a column which maps to a non key-preserved table"},
+    {Ora::FormatCodeTwice, 1810, "format code appears twice"},
+    {Ora::JulianPrecludesDayOfYear, 1811, "Julian date precludes use of day of year"},
+    {Ora::YearTwice, 1812, "year may only be specified once"},
+    {Ora::HourTwice, 1813, "hour may only be specified once"},
+    {Ora::MeridianConflict, 1814, "AM/PM conflicts with use of A.M./P.M."},
+    {Ora::EraConflict, 1815, "BC/AD conflicts with use of B.C./A.D."},
+    {Ora::MonthTwice, 1816, "month may only be specified once"},
+    {Ora::WeekdayTwice, 1817, "day of week may only be specified once"},
+    {Ora::Hh24PrecludesMeridian, 1818, "'HH24' precludes use of meridian indicator"},
+    {Ora::SignedYearPrecludesEra, 1819, "signed year precludes use of BC/AD"},
+    {Ora::NotAnInputFormatCode, 1820, "format code cannot appear in date input format"},
+    {Ora::DateFormatNotRecognized, 1821, "date format not recognized"},
+    {Ora::FormatEndsBeforeInput, 1830, "date format picture ends before converting entire input string"},
+    {Ora::YearConflictsWithJulian, 1831, "year conflicts with Julian date"},
+    {Ora::MonthConflictsWithJulian, 1833, "month conflicts with Julian date"},
+    {Ora::DayConflictsWithJulian, 1834, "day of month conflicts with Julian date"},
+    {Ora::WeekdayConflictsWithJulian, 1835, "day of week conflicts with Julian date"},
+    {Ora::HourConflictsWithSeconds, 1836, "hour conflicts with seconds in day"},
+    {Ora::MinutesConflictWithSeconds, 1837, "minutes of hour conflicts with seconds in day"},
+    {Ora::SecondsConflictWithSeconds, 1838, "seconds of minute conflicts with seconds in day"},
+    {Ora::DateNotValidForMonth, 1839, "date not valid for month specified"},
+    {Ora::InputTooShortForFormat, 1840, "input value not long enough for date format"},
+    {Ora::YearOutOfRange, 1841, "(full) year must be between -4713 and +9999, and not be 0"},
+    {Ora::NotAValidMonth, 1843, "not a valid month"},
+    {Ora::NotAValidWeekday, 1846, "not a valid day of the week"},
+    {Ora::DayOfMonthOutOfRange, 1847, "day of month must be between 1 and last day of month"},
+    {Ora::DayOfYearOutOfRange, 1848, "day of year must be between 1 and 365 (366 for leap year)"},
+    {Ora::Hour12OutOfRange, 1849, "hour must be between 1 and 12"},
+    {Ora::Hour24OutOfRange, 1850, "hour must be between 0 and 23"},
+    {Ora::MinutesOutOfRange, 1851, "minutes must be between 0 and 59"},
+    {Ora::SecondsOutOfRange, 1852, "seconds must be between 0 and 59"},
+    {Ora::SecondsInDayOutOfRange, 1853, "seconds in day must be between 0 and 86399"},
+    {Ora::JulianOutOfRange, 1854, "julian date must be between 1 and 5373484"},
+    {Ora::MeridianRequired, 1855, "AM/A.M. or PM/P.M. required"},
+    {Ora::EraRequired, 1856, "BC/B.C. or AD/A.D. required"},
     {Ora::NotNumeric, 1858, "a non-numeric character was found where a numeric was expected"},
     {Ora::LiteralMismatch, 1861, "literal does not match format string"},
+    {Ora::NumberLengthMismatch, 1862, "the numeric value does not match the length of the format item"},
     {Ora::UserMissing, 1918, "user '%s' does not exist"},
     {Ora::RoleMissing, 1919, "role '%s' does not exist"},
     {Ora::UserNameConflict, 1920, "user name '%s' conflicts with another user or role name"},
@@ -160,6 +196,14 @@ OraError oraError(Ora name, std::initializer_list<std::string_view> details)
         }
     }
     return OraError{e.code, std::move(text), 0};
+}
+
+std::optional<Ora> oraByWording(std::string_view words)
+{
+    for (const Entry &e : errors)
+        if (words == e.wording && words.find("%s") == std::string_view::npos)
+            return e.name;
+    return std::nullopt;
 }
 
 void raise(Ora name, std::initializer_list<std::string_view> details) { throw oraError(name, details); }

@@ -7,6 +7,7 @@
 #include "oci/oci.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -71,8 +72,44 @@ enum class Ora {
     UnterminatedString,
     MandatoryColumnOverRows,
     NotKeyPreserved,
+    FormatCodeTwice,
+    JulianPrecludesDayOfYear,
+    YearTwice,
+    HourTwice,
+    MeridianConflict,
+    EraConflict,
+    MonthTwice,
+    WeekdayTwice,
+    Hh24PrecludesMeridian,
+    SignedYearPrecludesEra,
+    NotAnInputFormatCode,
+    DateFormatNotRecognized,
+    FormatEndsBeforeInput,
+    YearConflictsWithJulian,
+    MonthConflictsWithJulian,
+    DayConflictsWithJulian,
+    WeekdayConflictsWithJulian,
+    HourConflictsWithSeconds,
+    MinutesConflictWithSeconds,
+    SecondsConflictWithSeconds,
+    DateNotValidForMonth,
+    InputTooShortForFormat,
+    YearOutOfRange,
+    NotAValidMonth,
+    NotAValidWeekday,
+    DayOfMonthOutOfRange,
+    DayOfYearOutOfRange,
+    Hour12OutOfRange,
+    Hour24OutOfRange,
+    MinutesOutOfRange,
+    SecondsOutOfRange,
+    SecondsInDayOutOfRange,
+    JulianOutOfRange,
+    MeridianRequired,
+    EraRequired,
     NotNumeric,
     LiteralMismatch,
+    NumberLengthMismatch,
     UserMissing,
     RoleMissing,
     UserNameConflict,
@@ -136,6 +173,10 @@ sb4 oraCode(Ora name);
 
 // The error with its wording's "%s" filled with `details` in order.
 OraError oraError(Ora name, std::initializer_list<std::string_view> details = {});
+
+// The error whose wording (one without details) is `words`: what the server's library raises in
+// Oracle's own words (the errors of TO_DATE and TO_CHAR).
+std::optional<Ora> oraByWording(std::string_view words);
 
 // Throws oraError(name, details).
 [[noreturn]] void raise(Ora name, std::initializer_list<std::string_view> details = {});

@@ -217,6 +217,10 @@ Ora undefinedFunction(const std::string &message)
     return Ora::InvalidColumnName;
 }
 
+// What the server's library does not do of Oracle's (a date format element), in the words of
+// ORA-03001, which the rest of the message names.
+constexpr std::string_view unimplemented = "unimplemented feature: ";
+
 // The errors that follow from the SQLSTATE alone.
 constexpr struct {
     const char *state;
@@ -278,6 +282,12 @@ std::optional<OraError> detailedError(const PGresult *r, const std::string &stat
         return missingObject(message);
     if (state == "42883")
         return oraError(undefinedFunction(message));
+    if (state == "22007" || state == "22008") {  // TO_DATE, TO_CHAR of a date (db/server/date_format.h)
+        if (const auto name = oraByWording(message))
+            return oraError(*name);
+    }
+    if (state == "0A000" && startsWith(message, unimplemented))
+        return oraError(Ora::Unimplemented, {std::string_view(message).substr(unimplemented.size())});
     if (state == "2BP01" && startsWith(message, "CASCADE must be specified"))
         return oraError(Ora::CascadeRequired, {quotedRole(message)});
     if (state == "2BP01" && startsWith(message, "cannot drop table") &&

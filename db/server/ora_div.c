@@ -10,6 +10,7 @@
  * That is what makes it quick: one division carried to forty digits, where a condition or a
  * sum over a million rows would otherwise divide twice or go through text.
  */
+#include "ora_div.h"
 #include "numeric_digits.h"
 
 #include "fmgr.h"
@@ -56,7 +57,7 @@ static Datum power_of_ten(int exponent)
     return DirectFunctionCall3(numeric_in, CStringGetDatum(text), ObjectIdGetDatum(InvalidOid), Int32GetDatum(-1));
 }
 
-static Datum divide(Numeric a, Numeric b)
+Datum ora_divide(Numeric a, Numeric b)
 {
     NumericHeader ha = read_numeric_header(a);
     NumericHeader hb = read_numeric_header(b);
@@ -109,17 +110,17 @@ static Datum divide(Numeric a, Numeric b)
 }
 
 PG_FUNCTION_INFO_V1(ora_div_numeric);
-Datum ora_div_numeric(PG_FUNCTION_ARGS) { return divide(PG_GETARG_NUMERIC(0), PG_GETARG_NUMERIC(1)); }
+Datum ora_div_numeric(PG_FUNCTION_ARGS) { return ora_divide(PG_GETARG_NUMERIC(0), PG_GETARG_NUMERIC(1)); }
 
 /* Integers are NUMBERs too (smallints arrive as integers). */
 PG_FUNCTION_INFO_V1(ora_div_int4);
 Datum ora_div_int4(PG_FUNCTION_ARGS)
 {
-    return divide(int64_to_numeric(PG_GETARG_INT32(0)), int64_to_numeric(PG_GETARG_INT32(1)));
+    return ora_divide(int64_to_numeric(PG_GETARG_INT32(0)), int64_to_numeric(PG_GETARG_INT32(1)));
 }
 
 PG_FUNCTION_INFO_V1(ora_div_int8);
 Datum ora_div_int8(PG_FUNCTION_ARGS)
 {
-    return divide(int64_to_numeric(PG_GETARG_INT64(0)), int64_to_numeric(PG_GETARG_INT64(1)));
+    return ora_divide(int64_to_numeric(PG_GETARG_INT64(0)), int64_to_numeric(PG_GETARG_INT64(1)));
 }

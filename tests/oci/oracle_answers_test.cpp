@@ -5,6 +5,7 @@
 
 #include "platform/testkit/testdb.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -396,6 +397,43 @@ TEST_F(OracleAnswers, AverageIsANumberQuotient)
     exec("drop table oci_prosjek");
 }
 
+// VARIANCE and STDDEV are the sample's, 0 of one value; the sample and population forms NULL where
+// Oracle's are; each with a NUMBER's digits, of whatever type of number, over distinct values and
+// as an analytic function, also over a window that moves.
+TEST_F(OracleAnswers, VarianceAndDeviationAreNumbers)
+{
+    exec("create table oci_rasipanje (id integer, g integer, x integer, y number(5,2), f float, s smallint, "
+         "b number(18), r real)");
+    for (const char *values :
+         {"1, 1, 1, 0.1, 0.1, 1, 1, 1", "2, 1, 2, 0.2, 0.2, 2, 2, 2", "3, 1, 2, 0.3, 0.3, 2, 2, 2",
+          "4, 1, 4, null, null, 4, 4, 4", "5, 2, 5, 5, 5, 5, 5, 5", "6, 3, null, null, null, null, null, null"})
+        exec(std::string("insert into oci_rasipanje values (") + values + ")");
+    const std::string variance = "1.58333333333333333333333333333333333333";
+    expectAnswers({
+        {"select variance(x), stddev(x), var_pop(x), stddev_pop(x) from oci_rasipanje where g = 1",
+         {variance, "1.2583057392117916162061141344910195097", "1.1875", "1.08972473588516838805924549596490391478"}},
+        {"select variance(x), stddev(x), var_samp(x), stddev_samp(x), var_pop(x), stddev_pop(x) from oci_rasipanje "
+         "where g = 2",
+         {"0", "0", "<NULL>", "<NULL>", "0", "0"}},
+        {"select variance(x), stddev(x), var_samp(x), stddev_samp(x), var_pop(x), stddev_pop(x) from oci_rasipanje "
+         "where g = 3",
+         {"<NULL>", "<NULL>", "<NULL>", "<NULL>", "<NULL>", "<NULL>"}},
+        // every type of number: exact sums, a float in the digits that write it
+        {"select variance(y), variance(f), stddev(y), var_samp(f) from oci_rasipanje where g = 1",
+         {".01", ".01", ".1", ".01"}},
+        {"select variance(s), variance(b), variance(r), stddev(y), stddev(f) from oci_rasipanje where g = 2",
+         {"0", "0", "0", "0", "0"}},
+        {"select variance(distinct x), variance(x) + 1 from oci_rasipanje where g = 1",
+         {"2." + std::string(38, '3'), "2.58333333333333333333333333333333333333"}},
+        {"select max(v), min(v) from (select variance(x) over (partition by g) v from oci_rasipanje)", {variance, "0"}},
+    });
+    // a window that moves: the two rows up to each
+    EXPECT_EQ(db->rows("select variance(x) over (order by id rows 1 preceding) from oci_rasipanje where g = 1 "
+                       "order by id"),
+              (Rows{{"0"}, {".5"}, {"0"}, {"2"}}));
+    exec("drop table oci_rasipanje");
+}
+
 // A double is a NUMBER to Oracle. Joined into text it is written as TO_CHAR writes one; compared,
 // with an integer key too, it is compared as a number, also when it is no whole number.
 TEST_F(OracleAnswers, ADoubleBoundIsANumber)
@@ -592,6 +630,122 @@ TEST_F(OracleAnswers, ADateLessADateIsANumberOfDays)
          {"2.75"}},
     });
     exec("drop table oci_datumi");
+}
+
+// TO_DATE reads and TO_CHAR writes a date as Oracle's format models say: RR, RRRR, YY, FM that
+// holds until the next FM, what a format leaves out. An answer that depends on the day it is
+// asked is told from SYSDATE's year and month, which the statement gives beside it.
+TEST_F(OracleAnswers, DatesAreReadAndWrittenAsOracleFormatsSay)
+{
+    const std::string march15 = "to_date('15.03.2020', 'dd.mm.yyyy')";
+    expectAnswers({
+        {"select to_char(" + march15 + ", 'dd.mm.rr'), to_char(" + march15 + ", 'rrrr') from dual",
+         {"15.03.20", "2020"}},
+        {"select to_char(to_date('05.03.2020', 'dd.mm.yyyy'), 'fmdd.mm.yyyy'), "
+         "to_char(to_date('05.03.2020 07:08:09', 'dd.mm.yyyy hh24:mi:ss'), 'fmdd.mm.fmyyyy hh24:mi:ss sssss') from dual",
+         {"5.3.2020", "5.3.2020 07:08:09 25689"}},
+        {"select to_char(to_date('15.03.2020', 'dd.mm.rrrr'), 'dd.mm.yyyy'), "
+         "to_char(to_date('15.03.20', 'dd.mm.yyyy'), 'dd.mm.yyyy'), to_char(to_date('15.03.2020', 'dd.mm.yy'), 'yyyy') "
+         "from dual",
+         {"15.03.2020", "15.03.0020", "2020"}},
+        // Oracle's leniency: other separators or none, fewer digits, a month's names, time left out
+        {"select to_char(to_date('5/3/2020', 'dd.mm.yyyy'), 'dd.mm.yyyy'), "
+         "to_char(to_date('15032020', 'ddmmyyyy'), 'dd.mm.yyyy'), to_char(to_date('15-MAR-2020', 'dd-mm-yyyy'), "
+         "'dd.mm.yyyy'), to_char(to_date('15 march 2020 13', 'dd mon yyyy hh24:mi'), 'dd.mm.yyyy hh24:mi') from dual",
+         {"05.03.2020", "15.03.2020", "15.03.2020", "15.03.2020 13:00"}},
+        {"select to_char(" + march15 + ", 'Day DY Month mon Q WW DDD DDTH J RM') from dual",
+         {"Sunday    SUN March     mar 1 11 075 15TH 2458924 III "}},
+        {"select to_char(to_date('2020 075 01:30 PM', 'yyyy ddd hh:mi am'), 'dd.mm.yyyy hh24:mi') from dual",
+         {"15.03.2020 13:30"}},
+        {"select to_char(" + march15 + ", 'fm') from dual", {"<NULL>"}},
+    });
+    exec("create table oci_dani (d date)");
+    exec("insert into oci_dani values (" + march15 + ")");
+    std::vector<Bind> day{Bind::date(":D", {120, 120, 3, 5, 14, 5, 6})};
+    expectAnswers(
+        {{"select to_char(:d, 'fmdd.mm.rr hh:mi am'), to_char(d, 'rr') from oci_dani", {"5.3.20 1:4 pm", "20"}}}, &day);
+    exec("drop table oci_dani");
+
+    // RR: the century that puts the year nearest this one; YY, Y: this century, this decade; a
+    // format without the month: this month, the first
+    const auto rr = [](int twoDigits, int year) {
+        const int century = year / 100 * 100;
+        if (twoDigits < 50 && year % 100 >= 50)
+            return century + 100 + twoDigits;
+        if (twoDigits >= 50 && year % 100 < 50)
+            return century - 100 + twoDigits;
+        return century + twoDigits;
+    };
+    struct Today {
+        std::string value;
+        std::function<std::string(int year, int month)> oracle;
+    };
+    const auto twoDigits = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    const Today today[] = {
+        {"to_char(to_date('15.03.20', 'dd.mm.rr'), 'dd.mm.yyyy')",
+         [&](int y, int) { return "15.03." + std::to_string(rr(20, y)); }},
+        {"to_char(to_date('15.03.99', 'dd.mm.rr'), 'yyyy')", [&](int y, int) { return std::to_string(rr(99, y)); }},
+        {"to_char(to_date('15.03.20', 'dd.mm.rrrr'), 'yyyy')", [&](int y, int) { return std::to_string(rr(20, y)); }},
+        {"to_char(to_date('15.03.99', 'dd.mm.yy'), 'yyyy')", [](int y, int) { return std::to_string(y / 100) + "99"; }},
+        {"to_char(to_date('15.03.7', 'dd.mm.y'), 'yyyy')", [](int y, int) { return std::to_string(y / 10) + "7"; }},
+        {"to_char(to_date('2020', 'yyyy'), 'dd.mm.yyyy')", [&](int, int m) { return "01." + twoDigits(m) + ".2020"; }},
+        {"to_char(to_date('15', 'dd'), 'dd.mm.yyyy')",
+         [&](int y, int m) { return "15." + twoDigits(m) + "." + std::to_string(y); }},
+        {"to_char(to_date('10:30', 'hh24:mi'), 'dd.mm.yyyy hh24:mi')",
+         [&](int y, int m) { return "01." + twoDigits(m) + "." + std::to_string(y) + " 10:30"; }},
+    };
+    for (const auto &c : today) {
+        const Rows rows =
+            db->rows("select " + c.value + ", extract(year from sysdate), extract(month from sysdate) from dual");
+        ASSERT_EQ(rows.size(), 1u) << c.value;
+        EXPECT_EQ(rows[0][0], c.oracle(std::stoi(rows[0][1]), std::stoi(rows[0][2]))) << c.value;
+    }
+}
+
+// What names no date, or a format Oracle does not read, is refused with Oracle's error; a format
+// element this database does not write is refused naming it.
+TEST_F(OracleAnswers, WhatNamesNoDateIsOraclesError)
+{
+    const struct {
+        std::string value, format;
+        sb4 error;
+    } cases[] = {
+        {"31.02.2020", "dd.mm.yyyy", 1839},
+        {"29.02.2021", "dd.mm.yyyy", 1839},
+        {"15.13.2020", "dd.mm.yyyy", 1843},
+        {"15.abc.2020", "dd.mon.yyyy", 1843},
+        {"32.01.2020", "dd.mm.yyyy", 1847},
+        {"15.03.0000", "dd.mm.yyyy", 1841},
+        {"15.03.2020 24:00", "dd.mm.yyyy hh24:mi", 1850},
+        {"15.03.2020 13:00", "dd.mm.yyyy hh:mi", 1849},
+        {"15.03.2020 10:60", "dd.mm.yyyy hh24:mi", 1851},
+        {"x5.03.2020", "dd.mm.yyyy", 1858},
+        {"15.03.2020.", "dd.mm.yyyy", 1830},
+        {"15.03", "dd.mm.yyyy", 1840},
+        {"Monday 15.03.2020", "Day dd.mm.yyyy", 1835},
+        {"1.3.2020", "fxdd.mm.yyyy", 1862},
+        {"15 of 03", "dd \"od\" mm", 1861},
+        {"2021 366", "yyyy ddd", 1848},
+        {"15.03.2020 10 xm", "dd.mm.yyyy hh am", 1855},
+        {"2458924 2019", "j yyyy", 1831},
+        {"15.03.2020 10 40000", "dd.mm.yyyy hh24 sssss", 1836},
+        {"15.03.2020", "dd.mm.yyyy dd", 1810},
+        {"15.03.2020 20", "dd.mm.yyyy rr", 1812},
+        {"15.03.2020 mar", "dd.mm.yyyy mon", 1816},
+        {"1 Sunday 15.03.2020", "d day dd.mm.yyyy", 1817},
+        {"15.03.2020 10", "dd.mm.yyyy hh24 pm", 1818},
+        {"15.03.2020", "dd.mm.iyyy", 1820},
+        {"15.03.2020", "dd.mm.yyyy zz", 1821},
+    };
+    for (const auto &c : cases) {
+        const std::string sql = "select to_date('" + c.value + "', '" + c.format + "') from dual";
+        EXPECT_EQ(db->run(sql), OCI_ERROR) << sql;
+        EXPECT_EQ(db->errorCode(), c.error) << sql << ": " << db->error();
+    }
+    EXPECT_EQ(db->run("select to_char(sysdate, 'dd.mm tzh') from dual"), OCI_ERROR);
+    EXPECT_EQ(db->errorCode(), 1821) << db->error();
+    EXPECT_EQ(db->run("select to_char(sysdate, 'ddsp') from dual"), OCI_ERROR);
+    EXPECT_EQ(db->error(), "ORA-03001: unimplemented feature: the date format element SP");
 }
 
 // Rows are numbered as they pass the conditions, before they are sorted, grouped or counted.
