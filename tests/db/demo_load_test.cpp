@@ -28,6 +28,17 @@ std::string contents(const std::string &path)
     return text.str();
 }
 
+// A fresh database where the schema owner has run `sql`: what he plants before a start.
+std::string plantedDatabase(const std::string &name, const std::string &sql)
+{
+    const std::string database = testkit::freshDatabase(name);
+    auto developer = dbtest::demoLogin("DEVELOPER", database);
+    if (!developer.ok())
+        throw std::runtime_error(developer.connectError());
+    developer.rows(sql);
+    return database;
+}
+
 // The import folder cannot be made (a file stands in its place), so the load stops after the
 // demo's data, before its RAS file. The next start writes the file that is missing or empty,
 // unless the program has imported it and so taken it from the folder.
@@ -137,6 +148,40 @@ end $$)");
                       "from developer.obveznici_promjene where obv_opispromjene like 'PRIJAVA%' order by 1"),
               (Rows{{"DEVELOPER"}, {"OPERATER"}}))
         << "the demo's own rows keep their writers";
+}
+
+// A login holding UVOZ_DNEVNIKA itself, as the demo's load login does, keeps the writer and time of
+// the rows its journal INSERT adds, and of no others that the same message adds: not those of a
+// rule of the schema owner's beside another INSERT or in its place.
+TEST(DemoLoad, AJournalInsertKeepsTheStampsOfItsOwnRowsOnly)
+{
+    const std::string database = plantedDatabase("db_demo_message", R"(
+create table developer.db_t_also (a int);
+create table developer.db_t_instead (a int);
+create rule db_t as on insert to developer.db_t_also do also
+  insert into developer.obveznici_promjene (obv_novi_id, obv_vrstapromjene, obv_opispromjene, korisnik, sysdatum)
+  values ('4200000000001', '02', 'a rule beside', 'ADMIN', timestamp '2020-01-01 00:00:00');
+create rule db_t as on insert to developer.db_t_instead do instead
+  insert into developer.obveznici_promjene (obv_novi_id, obv_vrstapromjene, obv_opispromjene, korisnik, sysdatum)
+  values ('4200000000001', '02', 'a rule in its place', 'ADMIN', timestamp '2020-01-01 00:00:00'))");
+    auto db = dbtest::superuser(database);
+    db.rows("set client_min_messages = warning; drop role if exists \"DB_T_UVOZ\"; "
+            "create role \"DB_T_UVOZ\" login password 'DB_T_UVOZ'; "
+            "grant \"DEVELOPER\", \"UVOZ_DNEVNIKA\" to \"DB_T_UVOZ\"");
+    {
+        auto importer = dbtest::demoLogin("DB_T_UVOZ", database);
+        ASSERT_TRUE(importer.ok()) << importer.connectError();
+        importer.rows("insert into developer.obveznici_promjene (obv_novi_id, obv_vrstapromjene, obv_opispromjene, "
+                      "korisnik, sysdatum) values ('4200000000001', '02', 'its own', 'OPERATER', "
+                      "timestamp '2021-05-05 10:00:00'); "
+                      "insert into developer.db_t_also values (1); insert into developer.db_t_instead values (1)");
+    }
+    db.rows("drop role \"DB_T_UVOZ\"");
+    EXPECT_EQ(db.rows("select obv_opispromjene, korisnik, sysdatum > timestamp '2021-06-01' "
+                      "from developer.obveznici_promjene order by obv_promid"),
+              (Rows{{"its own", "OPERATER", "f"},
+                    {"a rule beside", "DB_T_UVOZ", "t"},
+                    {"a rule in its place", "DB_T_UVOZ", "t"}}));
 }
 
 }  // namespace
