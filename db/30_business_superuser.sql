@@ -95,6 +95,22 @@ begin
   return new;
 end $$;
 
+-- The demo's load login logs on once: its session closes it to every later logon before the load
+-- runs anything of the schema owner's. Any role may set its own password, and so may what of his
+-- runs in that session; to a login that may not log on a password opens nothing, and the login
+-- does not unlock itself (sys.ora_alter_user takes a login that may not log on for a role).
+create or replace function zepik_oci.close_import_login() returns void
+  language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+begin
+  if not exists (select from pg_catalog.pg_auth_members m join pg_catalog.pg_roles r on r.oid = m.member
+                 where r.rolname = session_user and m.roleid = to_regrole('"UVOZ_DNEVNIKA"')) then
+    raise exception 'insufficient privileges' using errcode = '42501';
+  end if;
+  execute format('alter role %I nologin password null', session_user);
+end $$;
+revoke all on function zepik_oci.close_import_login() from public;
+grant execute on function zepik_oci.close_import_login() to "UVOZ_DNEVNIKA";
+
 -- A journal is only added to, whoever holds UPDATE or DELETE on it (ADMIN holds both to pass on,
 -- DEVELOPER UPDATE): its rows are never deleted, and of a row only the person's or payer's
 -- numbers named in the trigger's arguments may change, so that a key moved by hand is carried

@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -148,6 +150,67 @@ end $$)");
                       "from developer.obveznici_promjene where obv_opispromjene like 'PRIJAVA%' order by 1"),
               (Rows{{"DEVELOPER"}, {"OPERATER"}}))
         << "the demo's own rows keep their writers";
+}
+
+// Anything of the schema owner's in the load may set the password of the load's login (any role
+// may set its own), but no one logs on as it with that password, neither while the load runs nor
+// after it: here while the RAS file's session, after the data's, waits for the test.
+TEST(DemoLoad, NoOneLogsOnAsItsLoginWithAPasswordTheSchemaOwnerSets)
+{
+    const std::string database = plantedDatabase("db_demo_login", R"(
+create table developer.db_t_login (name text);
+create function developer.db_t_password() returns trigger language plpgsql as $$
+begin
+  insert into developer.db_t_login values (session_user);
+  execute format('alter role %I password %L', session_user, 'DB_T_ZNANA');
+  begin
+    call sys.ora_alter_user(session_user, 'DB_T_ZNANA', false, null, null);
+  exception when others then null;
+  end;
+  return null;
+end $$;
+create trigger db_t after insert on developer.obveznici for each statement execute function developer.db_t_password();
+
+-- a session that reads the payers outside a transaction that wrote (the RAS file's) waits for the test
+create function developer.db_t_wait() returns boolean language plpgsql as $$
+begin
+  if pg_current_xact_id_if_assigned() is null then
+    perform pg_advisory_lock_shared(4242);
+    perform pg_advisory_unlock_shared(4242);
+  end if;
+  return true;
+end $$;
+alter table developer.obveznici enable row level security, force row level security;
+create policy db_t on developer.obveznici using (developer.db_t_wait()))");
+    // the lock's session goes first, should the test end early: the load then waits no longer
+    std::future<void> load;
+    auto db = dbtest::superuser(database);
+    db.rows("select pg_advisory_lock(4242)");
+    load = std::async(std::launch::async, [&] {
+        testkit::runLoader({"demo_bootstrap", database, testkit::scratchFolder("db_demo_login") + "/BAN33926.ras"});
+    });
+    const auto bound = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    bool waiting = false;
+    while (!waiting && load.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready &&
+           std::chrono::steady_clock::now() < bound)
+        waiting = db.value("select count(*) from pg_locks l join pg_database d on d.oid = l.database "
+                           "where d.datname = current_database() and l.locktype = 'advisory' and l.objid = 4242 "
+                           "and not l.granted") == "1";
+    if (waiting) {
+        auto as = testkit::cluster();
+        as.user = db.value("select distinct name from developer.db_t_login");
+        as.password = "DB_T_ZNANA";
+        dbtest::Session outside(as.conninfo(database));
+        if (outside.ok())
+            outside.rows("insert into developer.obveznici_promjene (obv_novi_id, obv_vrstapromjene, obv_opispromjene, "
+                         "korisnik, sysdatum) values ('4200000000001', '02', 'an outside logon', 'ADMIN', "
+                         "timestamp '2020-01-01 00:00:00')");
+        EXPECT_FALSE(outside.ok()) << "logged on as " << as.user;
+    }
+    db.rows("select pg_advisory_unlock(4242)");
+    load.get();
+    ASSERT_TRUE(waiting) << "the RAS file's session waited for the test within 5 minutes";
+    EXPECT_EQ(db.value("select count(*) from developer.obveznici_promjene where korisnik = 'ADMIN'"), "0");
 }
 
 // A login holding UVOZ_DNEVNIKA itself, as the demo's load login does, keeps the writer and time of
