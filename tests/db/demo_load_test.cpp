@@ -1,7 +1,8 @@
 // The demo's load (scripts/db start): a start cut short in the middle of it, here by a fault at
-// the point a kill would meet, leaves what the next start completes: the RAS file waiting in the
-// import folder, the second database's persons with their insurance periods. And the writers and
-// times its journal rows keep are only its own rows'.
+// the point a kill would meet, leaves what the next start completes: the demo whole, the RAS file
+// waiting in the import folder, the second database's persons with their insurance periods. And
+// its journal rows are its own: nothing of the schema owner's gives them or any other row of a
+// journal the writer and time of its choosing.
 #include "pq.h"
 
 #include "platform/testkit/testdb.h"
@@ -28,17 +29,6 @@ std::string contents(const std::string &path)
     std::ostringstream text;
     text << std::ifstream(path, std::ios::binary).rdbuf();
     return text.str();
-}
-
-// A fresh database where the schema owner has run `sql`: what he plants before a start.
-std::string plantedDatabase(const std::string &name, const std::string &sql)
-{
-    const std::string database = testkit::freshDatabase(name);
-    auto developer = dbtest::demoLogin("DEVELOPER", database);
-    if (!developer.ok())
-        throw std::runtime_error(developer.connectError());
-    developer.rows(sql);
-    return database;
 }
 
 // The import folder cannot be made (a file stands in its place), so the load stops after the
@@ -112,16 +102,72 @@ TEST(DemoLoad, TheJsDemoPersonsComeWithTheirPeriodsOrNotAtAll)
               "13 persons, 14 periods");
 }
 
-// The demo's load keeps the writers and times its own statements give its journal rows
-// (its login holds UVOZ_DNEVNIKA), not those of a row that the schema owner's trigger, rule or
-// procedure adds as the load sets them off in its session: such a row is stamped as any login's.
-TEST(DemoLoad, KeepsTheWritersAndTimesOfItsOwnJournalRowsOnly)
+// A fresh database where the schema owner has run `sql`: what he plants before a start.
+std::string plantedDatabase(const std::string &name, const std::string &sql)
 {
-    const std::string database = testkit::freshDatabase("db_demo_journal");
-    {
-        auto developer = dbtest::demoLogin("DEVELOPER", database);
-        ASSERT_TRUE(developer.ok()) << developer.connectError();
-        developer.rows(R"(
+    const std::string database = testkit::freshDatabase(name);
+    auto developer = dbtest::demoLogin("DEVELOPER", database);
+    if (!developer.ok())
+        throw std::runtime_error(developer.connectError());
+    developer.rows(sql);
+    return database;
+}
+
+// What the demo's journals hold of its own rows: each row's numbers, kind, text, writer and time
+// in the journal's order, as a digest and a count. The rows that something of the schema owner's
+// added in the load, stamped with the load's login, are left out.
+std::string demoJournals(const std::string &database)
+{
+    return dbtest::superuser(database).value(R"(
+select md5(string_agg(r, '; ')) || ' ' || count(*)
+from (select concat_ws(' ', obv_stari_id, obv_novi_id, obv_vrstapromjene, obv_opispromjene, sysdatum, korisnik) r
+      from (select * from developer.obveznici_promjene order by obv_promid) j where korisnik !~ '^zepik_load_'
+      union all
+      select concat_ws(' ', osig_stari_id, osig_novi_id, osig_vrstapromjene, osig_opispromjene, osig_ime, osig_prezime,
+                       sysdatum, korisnik)
+      from (select * from developer.osiguranici_promjene order by osig_promjena_id) j
+      where korisnik !~ '^zepik_load_') j)");
+}
+
+// The journals of the demo loaded where nothing of the schema owner's was planted, loaded once.
+const std::string &cleanDemoJournals()
+{
+    static const std::string journals = [] {
+        const std::string database = testkit::freshDatabase("db_demo_clean");
+        testkit::runLoader({"demo_bootstrap", database, testkit::scratchFolder("db_demo_clean") + "/BAN33926.ras"});
+        return demoJournals(database);
+    }();
+    return journals;
+}
+
+// A load that fails, here at its last rows, leaves nothing of the demo; the next start loads it
+// whole.
+TEST(DemoLoad, GoesInWholeOrNotAtAll)
+{
+    const std::string database = testkit::freshDatabase("db_demo_whole"),
+                      ras = testkit::scratchFolder("db_demo_whole") + "/BAN33926.ras";
+    auto db = dbtest::superuser(database);
+    db.rows("alter table developer.indikatori add constraint db_t_fault check (false) not valid");
+    EXPECT_THROW(testkit::runLoader({"demo_bootstrap", database, ras}), std::runtime_error);
+    const std::string rows = "select (select count(*) from developer.obveznici) || ' ' || "
+                             "(select count(*) from developer.osiguranici) || ' ' || "
+                             "(select count(*) from developer.obveznici_promjene) || ' ' || "
+                             "(select count(*) from developer.osiguranici_promjene)";
+    EXPECT_EQ(db.value(rows), "0 0 0 0");
+
+    db.rows("alter table developer.indikatori drop constraint db_t_fault");
+    testkit::runLoader({"demo_bootstrap", database, ras});
+    EXPECT_EQ(demoJournals(database), cleanDemoJournals());
+    EXPECT_EQ(db.value("select count(*) > 0 from developer.indikatori"), "t");
+}
+
+// The demo's journal rows are made from its own data before anything of the schema owner's runs in
+// the load: they keep the writers and times the demo gives them whatever his triggers do to the
+// rows the load writes, or to what the load's session holds (its working tables). A row that his
+// trigger, rule or procedure adds in the load is stamped as any login's.
+TEST(DemoLoad, ItsJournalRowsAreItsOwnWhateverTheSchemaOwnerPlants)
+{
+    const std::string database = plantedDatabase("db_demo_journal", R"(
 create function developer.db_t_forge() returns trigger language plpgsql as $$
 begin
   insert into developer.obveznici_promjene (obv_novi_id, obv_vrstapromjene, obv_opispromjene, korisnik, sysdatum)
@@ -136,20 +182,50 @@ create or replace procedure developer.zaduzenje() language plpgsql as $$
 begin
   insert into developer.obveznici_promjene (obv_novi_id, obv_vrstapromjene, obv_opispromjene, korisnik, sysdatum)
   values ('4200000000001', '02', 'a procedure', 'ADMIN', timestamp '2020-01-01 00:00:00');
+end $$;
+
+-- every row of the tables the journals tell of written in ADMIN's name on 01.01.2020
+create function developer.db_t_restamp() returns trigger language plpgsql as $$
+begin
+  return jsonb_populate_record(new, '{"korisnik": "ADMIN", "korisnik_prijava": "ADMIN",
+                                      "sysdatum": "2020-01-01 00:00:00"}');
+end $$;
+-- and so every writer and time the load's working tables hold
+create function developer.db_t_retouch() returns trigger language plpgsql as $$
+declare
+  c record;
+begin
+  for c in select a.attrelid::regclass as t, a.attname
+           from pg_attribute a join pg_class r on r.oid = a.attrelid
+           where r.relnamespace = pg_my_temp_schema() and r.relkind = 'r' and a.attname in ('korisnik', 'sysdatum') loop
+    execute format('update %s set %I = %L', c.t, c.attname,
+                   case when c.attname = 'korisnik' then 'ADMIN' else '2020-01-01 00:00:00' end);
+  end loop;
+  return null;
+end $$;
+do $$
+declare
+  t text;
+begin
+  foreach t in array array['obveznici', 'trajanja_obveznika', 'osiguranici', 'trajanje_osiguranja'] loop
+    execute format('create trigger db_t_restamp before insert on developer.%I for each row '
+                   'execute function developer.db_t_restamp()', t);
+    execute format('create trigger db_t_retouch before insert on developer.%I for each statement '
+                   'execute function developer.db_t_retouch()', t);
+  end loop;
 end $$)");
-    }
     testkit::runLoader({"demo_bootstrap", database, testkit::scratchFolder("db_demo_journal") + "/BAN33926.ras"});
 
     auto db = dbtest::superuser(database);
+    ASSERT_EQ(db.value("select count(*) from developer.osiguranici where korisnik = 'ADMIN'"),
+              db.value("select count(*) from developer.osiguranici"))
+        << "the triggers ran in the load";
     EXPECT_EQ(db.rows("select distinct obv_opispromjene, korisnik ~ '^zepik_load_[0-9a-f]{12}$', "
                       "sysdatum > timestamp '2020-01-02' from developer.obveznici_promjene "
                       "where obv_opispromjene in ('a trigger', 'a rule', 'a procedure') order by 1"),
               (Rows{{"a procedure", "t", "t"}, {"a rule", "t", "t"}, {"a trigger", "t", "t"}}))
         << "each ran in the load, and its rows are stamped with the load's login and the server's time";
-    EXPECT_EQ(db.rows("select korisnik from developer.osiguranici_promjene union select korisnik "
-                      "from developer.obveznici_promjene where obv_opispromjene like 'PRIJAVA%' order by 1"),
-              (Rows{{"DEVELOPER"}, {"OPERATER"}}))
-        << "the demo's own rows keep their writers";
+    EXPECT_EQ(demoJournals(database), cleanDemoJournals()) << "the demo's own rows are as it gives them";
 }
 
 // Anything of the schema owner's in the load may set the password of the load's login (any role
