@@ -14,9 +14,9 @@
 --   "BAZNIREG_OPSTI"  the regional registers' role, which keeps the family-medicine records
 --   "VLASNIK_DNEVNIKA"  owner of the change journals (30_business_superuser.sql): no one logs in
 --                as it or is given it, so that no login can switch a journal's triggers off
---   "UVOZ_DNEVNIKA"  a journal row that a statement of a login holding it adds keeps the writer
---                and time it carries (30_business_superuser.sql): held only by the loader's login
---                for the demo, while it loads
+--   "UVOZ_DNEVNIKA"  a journal row that a journal's INSERT of a login holding it adds keeps the
+--                writer and time it carries (30_business_superuser.sql): held only by the loader's
+--                login for the demo, while it loads
 
 set search_path = oracle, pg_catalog, pg_temp;
 

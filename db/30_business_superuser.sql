@@ -58,13 +58,19 @@ begin
                  'execute function zepik_oci.key_from_sequence(%L, %L)', t, key, seq::text);
 end $$;
 
+-- The statement of the client's that runs: only its own text where one message held several, and
+-- NULL while a rule's statement runs in its place or beside it (db/server/client_statement.c).
+create or replace function zepik_oci.client_statement() returns text
+  language c volatile as 'zepik_oci', 'client_statement';
+
 -- A journal row names who wrote it and when as the server knows them, whatever the client sent:
 -- no operator writes a row in another's name or at another time. A superuser loading data keeps
 -- what it loads (it could switch the trigger off as well), and so does a login holding
 -- UVOZ_DNEVNIKA itself, the loader's login for the demo, which exists only while it loads the
--- demo's journals, for the rows its own statements add to a journal: not for a row that a
--- trigger, a rule or a function of the schema owner's adds, which the load sets off in its
--- session (the stack of calls shows them, or the statement the client sent is another).
+-- demo's journals, for the rows that a statement it sent adds to a journal, being that journal's
+-- INSERT: not for a row of another statement in the same message, nor one that a trigger, a rule
+-- or a function of the schema owner's adds, which the load sets off in its session (the stack of
+-- calls shows them, or the statement is another or none of the client's).
 -- Held through another role it counts for nothing, since a login may pass itself on to others.
 create or replace function zepik_oci.journal_stamp() returns trigger
   language plpgsql set search_path = pg_catalog, pg_temp as $$
@@ -78,8 +84,9 @@ begin
     into super, importer from pg_catalog.pg_roles r where r.rolname = session_user;
   if importer and not super then
     get diagnostics calls = pg_context;
-    importer := strpos(calls, E'\n') = 0
-                and current_query() ~* ('^\s*insert\s+into\s+' || tg_table_schema || '\.' || tg_table_name || '\M');
+    importer := coalesce(strpos(calls, E'\n') = 0
+                         and zepik_oci.client_statement() ~* ('^\s*insert\s+into\s+' || tg_table_schema || '\.'
+                                                              || tg_table_name || '\M'), false);
   end if;
   if not (super or importer) then
     new.korisnik := session_user;
@@ -87,6 +94,22 @@ begin
   end if;
   return new;
 end $$;
+
+-- The demo's load login logs on once: its session closes it to every later logon before the load
+-- runs anything of the schema owner's. Any role may set its own password, and so may what of his
+-- runs in that session; to a login that may not log on a password opens nothing, and the login
+-- does not unlock itself (sys.ora_alter_user takes a login that may not log on for a role).
+create or replace function zepik_oci.close_import_login() returns void
+  language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+begin
+  if not exists (select from pg_catalog.pg_auth_members m join pg_catalog.pg_roles r on r.oid = m.member
+                 where r.rolname = session_user and m.roleid = to_regrole('"UVOZ_DNEVNIKA"')) then
+    raise exception 'insufficient privileges' using errcode = '42501';
+  end if;
+  execute format('alter role %I nologin password null', session_user);
+end $$;
+revoke all on function zepik_oci.close_import_login() from public;
+grant execute on function zepik_oci.close_import_login() to "UVOZ_DNEVNIKA";
 
 -- A journal is only added to, whoever holds UPDATE or DELETE on it (ADMIN holds both to pass on,
 -- DEVELOPER UPDATE): its rows are never deleted, and of a row only the person's or payer's

@@ -46,20 +46,44 @@ constexpr const char *kStoringRoles = "SELECT pg_catalog.pg_get_userbyid(setrole
 constexpr const char *kStoredSettings =
     "DO $$BEGIN END$$; SELECT oracle.sysdate(); SELECT name, setting FROM zepik_oci.login_settings_undone()";
 
+// How long a logon waits for the server to take the next step (to accept the connection, to
+// answer the startup) before it counts the server as unreachable.
+constexpr int kConnectTimeoutMs = 10000;
+
+// Drives a connection started without waiting until it is made or has failed; false when the
+// server let it wait past the time limit.
+bool completeConnection(PGconn *pg)
+{
+    PostgresPollingStatusType state = PQstatus(pg) == CONNECTION_BAD ? PGRES_POLLING_FAILED : PGRES_POLLING_WRITING;
+    while (state == PGRES_POLLING_READING || state == PGRES_POLLING_WRITING) {
+        pollfd step{PQsocket(pg), short(state == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+        if (poll(&step, 1, kConnectTimeoutMs) == 0)
+            return false;
+        state = PQconnectPoll(pg);
+    }
+    return true;
+}
+
 PGconn *connect(const ServerAddress &a, const std::string &user, const std::string &password,
                 const std::string &options)
 {
-    const char *keys[] = {
-        "host",    "port", "dbname", "user", "password", "application_name", "client_encoding", "connect_timeout",
-        "options", nullptr};
-    const char *values[] = {a.host.c_str(), a.port.c_str(), a.database.c_str(), user.c_str(), password.c_str(), "zepik",
-                            "UTF8",         "10",           options.c_str(),    nullptr};
-    PGconn *pg = PQconnectdbParams(keys, values, 0);
+    const char *keys[] = {"host",    "port", "dbname", "user", "password", "application_name", "client_encoding",
+                          "options", nullptr};
+    const char *values[] = {a.host.c_str(), a.port.c_str(), a.database.c_str(), user.c_str(), password.c_str(),
+                            "zepik",        "UTF8",         options.c_str(),    nullptr};
+    PGconn *pg = PQconnectStartParams(keys, values, 0);
+    if (!pg)
+        throw oraError(Ora::OutOfMemory);
+    // A refusal the server sends then carries its SQLSTATE, which tells it from a server never
+    // reached whatever its words.
+    PQsetErrorVerbosity(pg, PQERRORS_VERBOSE);
+    const bool inTime = completeConnection(pg);
     if (PQstatus(pg) != CONNECTION_OK) {
-        const OraError e = fromConnectFailure(PQerrorMessage(pg));
+        const OraError e = inTime ? fromConnectFailure(PQerrorMessage(pg)) : oraError(Ora::NoListener);
         PQfinish(pg);
         throw e;
     }
+    PQsetErrorVerbosity(pg, PQERRORS_DEFAULT);
     return pg;
 }
 

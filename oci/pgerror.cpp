@@ -312,6 +312,53 @@ OraError errorOf(const PGresult *r, std::string_view oracleSql)
     return oraError(Ora::ApplicationError, {message.empty() ? std::string(PQresultErrorMessage(r)) : message});
 }
 
+struct Refusal {
+    std::string state;
+    std::string message;
+};
+
+// The last refusal a server sent in a failed connection's message, which libpq words in verbose
+// mode as "SEVERITY:  SQLSTATE: message" (a line of its own or after the address it tried); none
+// when no server answered.
+std::optional<Refusal> serverRefusal(std::string_view m)
+{
+    auto isState = [](std::string_view s) {
+        return s.size() == 5 && std::all_of(s.begin(), s.end(), [](char c) {
+                   return std::isdigit(static_cast<unsigned char>(c)) || std::isupper(static_cast<unsigned char>(c));
+               });
+    };
+    std::optional<Refusal> last;
+    for (auto at = m.find(":  "); at != std::string_view::npos; at = m.find(":  ", at + 1)) {
+        const std::string_view rest = m.substr(at + 3);
+        if (rest.size() < 7 || !isState(rest.substr(0, 5)) || rest.substr(5, 2) != ": ")
+            continue;
+        const std::string_view text = rest.substr(7);
+        last = Refusal{std::string(rest.substr(0, 5)), std::string(text.substr(0, text.find('\n')))};
+    }
+    return last;
+}
+
+// A logon the server refused, by its SQLSTATE; its own words where Oracle has no such error.
+OraError refusedLogon(const Refusal &r)
+{
+    if (r.state == "28P01")
+        return oraError(Ora::InvalidLogon);
+    if (r.state == "28000") {  // the login's authorization: its role, its right to log in, the address
+        if (contains(r.message, "not permitted to log in"))
+            return oraError(Ora::AccountLocked);
+        if (contains(r.message, "pg_hba.conf"))
+            return oraError(Ora::NoCreateSession);
+        return oraError(Ora::InvalidLogon);
+    }
+    if (r.state == "3D000")
+        return oraError(Ora::CannotResolveServiceName);
+    if (r.state == "53300")
+        return oraError(contains(r.message, "for role") ? Ora::SessionsPerUser : Ora::MaximumProcesses);
+    if (r.state == "57P03")
+        return oraError(Ora::StartupOrShutdown);
+    return oraError(Ora::ApplicationError, {r.message});
+}
+
 }  // namespace
 
 OraError fromResult(const PGresult *r, std::string_view oracleSql)
@@ -325,24 +372,14 @@ OraError fromResult(const PGresult *r, std::string_view oracleSql)
 
 OraError fromConnectFailure(std::string_view m)
 {
-    if (contains(m, "password authentication failed") || contains(m, "no password supplied") ||
-        (contains(m, "role \"") && contains(m, "does not exist")))
+    if (const auto refusal = serverRefusal(m))
+        return refusedLogon(*refusal);
+    // libpq's own: a password the server asked for and was not given, or no server reached (a
+    // connection refused or a socket missing, which libpq asks whether the server runs, or a host
+    // name unknown)
+    if (contains(m, "no password supplied"))
         return oraError(Ora::InvalidLogon);
-    if (contains(m, "not permitted to log in"))
-        return oraError(Ora::AccountLocked);
-    if (contains(m, "database \"") && contains(m, "does not exist"))
-        return oraError(Ora::CannotResolveServiceName);
-    if (contains(m, "too many clients") || contains(m, "remaining connection slots"))
-        return oraError(Ora::MaximumProcesses);
-    if (contains(m, "too many connections for role"))
-        return oraError(Ora::SessionsPerUser);
-    if (contains(m, "starting up") || contains(m, "shutting down"))
-        return oraError(Ora::StartupOrShutdown);
-    if (contains(m, "pg_hba.conf"))
-        return oraError(Ora::NoCreateSession);
-    if (contains(m, "Connection refused") || contains(m, "No such file or directory") ||
-        contains(m, "could not connect") || contains(m, "timeout expired") ||
-        contains(m, "could not translate host name"))
+    if (contains(m, "Is the server running") || contains(m, "could not translate host name"))
         return oraError(Ora::NoListener);
     return oraError(Ora::ProtocolAdapter);
 }

@@ -13,7 +13,7 @@ namespace oci {
 // caller wrote it (it tells CREATE USER from CREATE ROLE).
 OraError fromResult(const PGresult *result, std::string_view oracleSql = {});
 
-// The Oracle error for a failed connection attempt (its libpq message).
+// The Oracle error for a failed connection attempt: its libpq message, made in verbose mode.
 OraError fromConnectFailure(std::string_view libpqMessage);
 
 }  // namespace oci

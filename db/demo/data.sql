@@ -53,16 +53,19 @@ create temp table imena (m, z, prezime, ulica) as
                'Branilaca grada', 'Bulevar Meše Selimovića', 'Hamdije Kreševljakovića', 'Patriotske lige',
                'Trg slobode', 'Mehmeda Spahe'];
 
+-- The demo's payers and insured persons are made here first, from this script's own data alone,
+-- and the journals written from them at once: no statement before them reads or writes a table of
+-- the schema owner's. What he put on his tables runs in this session from the first that does, and
+-- may change what the session holds (its working tables and functions, its settings), so that
+-- a journal made later could carry writers and times of his choosing.
+
 -- Payers --------------------------------------------------------------------------------------
 
--- Thirty-six employers, self-employed and budget users over the Federation; the organisational
--- unit is the canton's office where there is one.
+-- Thirty-six employers, self-employed and budget users over the Federation.
 create temp table d_obveznik as
 select i,
        '42' || lpad((1000000 + i * 7919)::text, 9, '0') || lpad(((i * 37) % 100)::text, 2, '0') as obv_id,
-       case when i % 9 = 0 then 'SAM' when i % 11 = 0 then 'BUD' else 'PRL' end as vrsta,
-       z.zip_id, z.opcine_opc_id as opc, o.kantoni_kan_id as kan,
-       coalesce((select orgjed_id from developer.orgjedinice where orgjed_id = '1' || o.kantoni_kan_id || '00'), '10000') as orgjed,
+       case when i % 9 = 0 then 'SAM' when i % 11 = 0 then 'BUD' else 'PRL' end as vrsta, 1 + (i * 7) % 47 as zip_id,
        (array['Bosnalijek', 'Hidrogradnja', 'Energoinvest', 'Sarajevska pivara', 'Fabrika duhana', 'Klas',
               'Bingo', 'Prevent', 'Unis', 'Zrak', 'Šipad', 'Vranica', 'Pobjeda', 'Natron', 'Aluminij',
               'Feroelektro', 'Bosnaplast', 'Krivaja', 'Konzum', 'Elektroprivreda', 'BH Telecom', 'Tvornica cementa',
@@ -73,188 +76,83 @@ select i,
        (array['86210', '41200', '62010', '10710', '47110', '49410', '84300', '85200'])[1 + i % 8] as djelatnost,
        (array['161', '102', '141', '154', '132', '189', '183', '194'])[1 + i % 8] as banka,
        date '2015-01-01' + (i * 53) as pocetak
-from generate_series(1, 36) i
-join developer.zip z on z.zip_id = 1 + (i * 7) % 47
-join developer.opcine o on o.opc_id = z.opcine_opc_id;
+from generate_series(1, 36) i;
 
-insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, obv_ulicaibr, zip_zip_id, drzave_drz_id,
-                                 djelatnosti_dje_id, vrsteobv_vob_id, orgjedinice_orgjed_id, obv_zirorn,
-                                 obv_imapromjene, obv_status, obv_mzzo, telefon, opc_id, broj_zaposlenih, korisnik,
-                                 sysdatum)
-select o.obv_id, substr(o.obv_id, 1, 10), o.naziv, upper(substr(o.naziv, 1, 16)),
-       pg_temp.izbor((select ulica from imena), o.i, 1) || ' ' || (1 + o.i % 60), o.zip_id, '070', o.djelatnost, o.vrsta,
-       o.orgjed, '-', '0', '1', '0', '0' || (30 + o.i % 9) || ' ' || (200 + o.i * 17 % 700) || ' ' || (100 + o.i * 31 % 900),
-       o.opc, 5 + o.i * 13 % 240, 'OPERATER', o.pocetak + time '09:15'
-from d_obveznik o;
+-- The foreign insurance institutions of four partner countries.
+create temp table d_ino_obveznik (obv_id, obv_rb, naziv, skrn, ulica, drzava, grad) as
+values ('DE0000000001', 'DE0000000001', 'AOK Bayern - Die Gesundheitskasse', 'AOK BAYERN', 'Carl-Wery-Str. 28', '276',
+        'München'),
+       ('AT0000000001', 'AT0000000001', 'Österreichische Gesundheitskasse', 'ÖGK', 'Wienerbergstraße 15-19', '040', 'Wien'),
+       ('HR0000000001', 'HR0000000001', 'Hrvatski zavod za zdravstveno osiguranje', 'HZZO', 'Margaretska 3', '191',
+        'Zagreb'),
+       ('SI0000000001', 'SI0000000001', 'Zavod za zdravstveno zavarovanje Slovenije', 'ZZZS', 'Miklošičeva 24', '705',
+        'Ljubljana');
 
--- The canton budgets, with which the quick registration registers a person (the canton's code and
--- eleven ones), and the foreign insurance institutions of four partner countries.
-insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, drzave_drz_id, djelatnosti_dje_id,
-                                 vrsteobv_vob_id, orgjedinice_orgjed_id, obv_zirorn, obv_imapromjene, obv_status,
-                                 obv_mzzo, korisnik, sysdatum)
-select k.kan_id || '11111111111', k.kan_id || '11111111', 'Budžet - ' || k.kan_naziv, upper(substr(k.kan_naziv, 1, 16)),
-       '070', '84300', 'BUD', '10000', '-', '0', '1', '0', 'DEVELOPER', timestamp '2017-01-02 08:00:00'
-from developer.kantoni k
+-- The budgets of the ten cantons and of the Federation (13), with which the quick registration
+-- registers a person: the canton's code and eleven ones.
+create temp table d_budzet as
+select kan, kan || '11111111111' as obv_id from unnest(array['01', '02', '03', '04', '05', '06', '07', '08', '09', '10', '13']) kan;
+
+-- Who entered each payer and when: the employers at their start, the budgets and the foreign
+-- institutions once, the bakery of the assessment example on its day.
+create temp table d_unos_obveznika (obv_id, korisnik, sysdatum) as
+select obv_id, 'OPERATER', pocetak + time '09:15' from d_obveznik
 union all
-select '1311111111111', '1311111111', 'Budžet Federacije', 'BUDŽET FBIH', '070', '84300', 'BUD', '10000', '-', '0', '1',
-       '0', 'DEVELOPER', timestamp '2017-01-02 08:00:00';
-
-insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, obv_ulicaibr, drzave_drz_id, djelatnosti_dje_id,
-                                 vrsteobv_vob_id, orgjedinice_orgjed_id, obv_zirorn, obv_imapromjene, obv_status,
-                                 obv_mzzo, atribut1, korisnik, sysdatum)
-select v.obv_id, v.obv_rb, v.naziv, v.skrn, v.ulica, v.drzava, '66030', 'IOS', '10000', '-', '0', '1', '0', v.grad, 'OPERATER',
-       timestamp '2016-03-01 10:00:00'
-from (values ('DE0000000001', 'DE0000000001', 'AOK Bayern - Die Gesundheitskasse', 'AOK BAYERN', 'Carl-Wery-Str. 28',
-              '276', 'München'),
-             ('AT0000000001', 'AT0000000001', 'Österreichische Gesundheitskasse', 'ÖGK', 'Wienerbergstraße 15-19',
-              '040', 'Wien'),
-             ('HR0000000001', 'HR0000000001', 'Hrvatski zavod za zdravstveno osiguranje', 'HZZO', 'Margaretska 3', '191',
-              'Zagreb'),
-             ('SI0000000001', 'SI0000000001', 'Zavod za zdravstveno zavarovanje Slovenije', 'ZZZS', 'Miklošičeva 24',
-              '705', 'Ljubljana')) v(obv_id, obv_rb, naziv, skrn, ulica, drzava, grad);
-
--- The payer of the assessment example: one bakery with three workers.
-insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, obv_ulicaibr, zip_zip_id, drzave_drz_id,
-                                 djelatnosti_dje_id, vrsteobv_vob_id, orgjedinice_orgjed_id, obv_zirorn,
-                                 obv_imapromjene, obv_status, obv_mzzo, opc_id, broj_zaposlenih, korisnik, sysdatum)
-values ('4200000000999', '4200000000', 'Pekara Lipa d.o.o.', 'PEKARA LIPA', 'Ferhadija 12', 1, '070', '10710', 'PRL', '10900',
-        '-', '0', '1', '0', '065', 3, 'OPERATER', timestamp '2025-11-03 09:00:00');
-
--- Activity periods: every payer from its start; four employers closed and one re-registered.
-insert into developer.trajanja_obveznika (tra_obv_id, obveznici_obv_id, tra_obv_rb, tra_obv_prijavadatum,
-                                          tra_obv_pocdatum, tra_obv_odjavadatum, tra_obv_krajdatum, korisnik, sysdatum)
-select row_number() over (order by o.obv_id), o.obv_id, o.obv_rb, o.sysdatum::date, o.sysdatum::date,
-       case when d.i in (8, 17, 26) then date '2023-06-30' end, case when d.i in (8, 17, 26) then date '2023-06-30' end,
-       o.korisnik, o.sysdatum
-from developer.obveznici o left join d_obveznik d on d.obv_id = o.obv_id;
-
-insert into developer.obveznici_promjene (obv_promid, obv_stari_id, obv_novi_id, obv_vrstapromjene, obv_stari_rb,
-                                          obv_opispromjene, sysdatum, korisnik)
-select row_number() over (order by t.tra_obv_id), t.obveznici_obv_id, t.obveznici_obv_id, '10', null,
-       'PRIJAVA OBVEZNIKA : ', t.sysdatum, t.korisnik
-from developer.trajanja_obveznika t;
-
--- Accounts: each employer's at its bank, the number beginning with the bank's code.
-insert into developer.obvtransracuni (obvtr_id, obvtr_racun, obvtr_vrsta, obvtr_opis, banke_ban_id, obveznici_obv_id,
-                                      sysdatum, korisnik)
-select o.i, o.banka || lpad((o.i * 104729 % 10000000)::text, 7, '0') || lpad((o.i * 31)::text, 6, '0'), '0',
-       'Glavni račun', o.banka, o.obv_id, o.pocetak, 'OPERATER'
-from d_obveznik o;
+select obv_id, 'DEVELOPER', timestamp '2017-01-02 08:00:00' from d_budzet
+union all
+select obv_id, 'OPERATER', timestamp '2016-03-01 10:00:00' from d_ino_obveznik
+union all
+select '4200000000999', 'OPERATER', timestamp '2025-11-03 09:00:00';
 
 -- Insured persons and their registrations ------------------------------------------------------
 
 -- Holders: two to six with each employer (basis A, self-employed B), some with a second job of
 -- half the hours; the registrations of three employers end with the employer.
 create temp table d_nosilac as
-select row_number() over (order by o.i, h) as n, o.i as obv_i, o.obv_id, o.orgjed, o.zip_id, o.vrsta,
-       greatest(o.pocetak, date '2018-01-01') + (h * 97 % 400) as pocetak,
-       case when o.i in (8, 17, 26) then date '2023-06-30'
-            when (o.i + h) % 13 = 0 then date '2024-12-31' end as kraj,
-       date '1958-01-01' + ((o.i * 7 + h * 3) * 431 % 15000) as rodjen, (o.i + h) % 3 <> 0 as musko
-from d_obveznik o cross join generate_series(1, 2 + o.i % 5) h;
+select h.*, pg_temp.jmbg(h.rodjen, (h.n * 7 % 480)::int + case when h.musko then 0 else 500 end) as jmbg,
+       pg_temp.izbor(case when h.musko then i.m else i.z end, h.n, 2) as ime, pg_temp.izbor(i.prezime, h.n, 3) as prezime,
+       pg_temp.izbor(i.ulica, h.n, 5) || ' ' || (1 + h.n % 90) as ulica,
+       case when h.kraj < date '2026-01-01' then '7' else '1' end as status, h.pocetak + time '10:00' as sysdatum,
+       h.pocetak + 2 as prijava, h.kraj + 3 as odjava
+from (select row_number() over (order by o.i, h) as n, o.i as obv_i, o.obv_id, o.zip_id, o.vrsta,
+             greatest(o.pocetak, date '2018-01-01') + (h * 97 % 400) as pocetak,
+             case when o.i in (8, 17, 26) then date '2023-06-30'
+                  when (o.i + h) % 13 = 0 then date '2024-12-31' end as kraj,
+             date '1958-01-01' + ((o.i * 7 + h * 3) * 431 % 15000) as rodjen, (o.i + h) % 3 <> 0 as musko
+      from d_obveznik o cross join generate_series(1, 2 + o.i % 5) h) h
+cross join imena i;
 
-insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_imeroditelja, osig_datrodjenja, osig_spol,
-                                   drzave_drz_id, zip_zip_id, osig_ulicaibr, osig_status, osig_imapromjene,
-                                   orgjedinice_orgjed_id, zanimanja_zan_id, strucne_spreme_id, korisnik, sysdatum)
-select pg_temp.jmbg(n.rodjen, (n.n * 7 % 480)::int + case when n.musko then 0 else 500 end),
-       pg_temp.izbor(case when n.musko then i.m else i.z end, n.n, 2), pg_temp.izbor(i.prezime, n.n, 3),
-       pg_temp.izbor(i.m, n.n, 4), n.rodjen, case when n.musko then 'M' else 'Z' end, '070', n.zip_id,
-       pg_temp.izbor(i.ulica, n.n, 5) || ' ' || (1 + n.n % 90), case when n.kraj < date '2026-01-01' then '7' else '1' end,
-       '0', n.orgjed, pg_temp.izbor(array['2221', '2222', '3231', '4115', '7122', '9132'], n.n, 6),
-       1 + pg_temp.broj(n.n, 7, 8), 'OPERATER', n.pocetak + time '10:00'
-from d_nosilac n cross join imena i;
-alter table d_nosilac add column jmbg varchar(13);
-update d_nosilac n set jmbg = pg_temp.jmbg(n.rodjen, (n.n * 7 % 480)::int + case when n.musko then 0 else 500 end);
-
-insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,
-                                           tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_krajosigdatum,
-                                           tra_osig_odjavadatum, tra_osig_brojprijave, tra_osig_brojodjave,
-                                           tra_osig_brojradsati, statusosig_sta_id, osnovezdro_osn_id,
-                                           orgjedinice_orgjed_id, korisnik_prijava, korisnik_odjava, sysdatum, atribut1,
-                                           bruto_placa)
-select n.obv_id, n.jmbg, n.jmbg, n.pocetak + 2, n.pocetak, n.kraj, n.kraj + 3, lpad((n.n * 3)::text, 5, '0'),
-       case when n.kraj is not null then lpad((n.n * 3 + 1)::text, 5, '0') end, case when n.n % 10 = 0 then 20 else 40 end,
-       1, case when n.vrsta = 'SAM' then 'B' else 'A' end, n.orgjed, 'OPERATER',
-       case when n.kraj is not null then 'OPERATER' end, coalesce(n.kraj + 3, n.pocetak + 2) + time '11:30',
-       'BH OSIGURANO LICE', 1200 + n.n * 37 % 1800
-from d_nosilac n;
-
--- Family members: a spouse for most, up to three children; the members' basis is the holder's
--- with O appended; children over fifteen need a certificate.
+-- Family members: a spouse for most, up to three children (born by mid-2025), with the holder's
+-- surname, street and time of entry; the members' basis is the holder's with O appended; children
+-- over fifteen need a certificate. A member whose number an earlier one has is not entered again.
 create temp table d_clan as
-select n.n * 10 + c as m, n.jmbg as nosilac, n.obv_id, n.orgjed, n.zip_id, n.pocetak, n.kraj, n.vrsta, n.musko as nosilac_musko,
-       case when c = 0 then 1 else 3 end as srodstvo,
-       case when c = 0 then n.rodjen + (n.n % 7 - 3) * 365
-            else greatest(n.rodjen + 365 * (24 + c * 3), date '2000-01-01') + (n.n * c * 41 % 2000) end as rodjen,
-       case when c = 0 then not n.musko else (n.n + c) % 2 = 0 end as musko
-from d_nosilac n
-cross join generate_series(0, 3) c
-where (c = 0 and n.n % 4 <> 0) or (c > 0 and c <= n.n % 4);
-update d_clan set rodjen = least(rodjen, date '2025-06-30');
+select c.*, pg_temp.jmbg(c.rodjen, (c.m * 11 % 480)::int + case when c.musko then 0 else 500 end) as jmbg,
+       pg_temp.izbor(case when c.musko then i.m else i.z end, c.m, 8) as ime,
+       case when c.kraj < date '2026-01-01' then '7' else '2' end as status, c.pocetak + 2 as prijava, c.kraj + 3 as odjava
+from (select n.n * 10 + c as m, n.obv_i, n.jmbg as nosilac, n.obv_id, n.zip_id, n.pocetak, n.kraj, n.vrsta,
+             n.musko as nosilac_musko, n.ime as nosilac_ime, n.prezime, n.ulica, n.sysdatum,
+             case when c = 0 then 1 else 3 end as srodstvo,
+             least(case when c = 0 then n.rodjen + (n.n % 7 - 3) * 365
+                        else greatest(n.rodjen + 365 * (24 + c * 3), date '2000-01-01') + (n.n * c * 41 % 2000) end,
+                   date '2025-06-30') as rodjen,
+             case when c = 0 then not n.musko else (n.n + c) % 2 = 0 end as musko
+      from d_nosilac n
+      cross join generate_series(0, 3) c
+      where (c = 0 and n.n % 4 <> 0) or (c > 0 and c <= n.n % 4)) c
+cross join imena i;
 
-insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_imeroditelja, osig_datrodjenja, osig_spol,
-                                   drzave_drz_id, zip_zip_id, osig_ulicaibr, osig_status, osig_imapromjene,
-                                   orgjedinice_orgjed_id, korisnik, sysdatum)
-select pg_temp.jmbg(c.rodjen, (c.m * 11 % 480)::int + case when c.musko then 0 else 500 end),
-       pg_temp.izbor(case when c.musko then i.m else i.z end, c.m, 8), h.osig_prezime,
-       case when c.srodstvo = 3 then h.osig_ime end, c.rodjen, case when c.musko then 'M' else 'Z' end, '070', c.zip_id,
-       h.osig_ulicaibr, case when c.kraj < date '2026-01-01' then '7' else '2' end, '0', c.orgjed, 'OPERATER', h.sysdatum
-from d_clan c join developer.osiguranici h on h.osig_id = c.nosilac cross join imena i
-on conflict do nothing;
-alter table d_clan add column jmbg varchar(13);
-update d_clan c set jmbg = pg_temp.jmbg(c.rodjen, (c.m * 11 % 480)::int + case when c.musko then 0 else 500 end);
-
-insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,
-                                           tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_krajosigdatum,
-                                           tra_osig_odjavadatum, tra_osig_brojprijave, srodstva_sro_id,
-                                           statusosig_sta_id, osnovezdro_osn_id, orgjedinice_orgjed_id,
-                                           korisnik_prijava, korisnik_odjava, sysdatum, atribut1, atribut2)
-select c.obv_id, c.nosilac, c.jmbg, c.pocetak + 2, c.pocetak, c.kraj, c.kraj + 3, t.tra_osig_brojprijave, c.srodstvo, 2,
-       case when c.vrsta = 'SAM' then 'BO' else 'AO' end, c.orgjed, 'OPERATER',
-       case when c.kraj is not null then 'OPERATER' end, t.sysdatum, 'BH OSIGURANO LICE',
-       case when c.srodstvo = 3 and c.rodjen < date '2011-01-01' then 'DA' else 'NE' end
-from d_clan c
-join developer.trajanje_osiguranja t on t.osiguranici_osig_lice = c.nosilac and t.obveznici_obv_id = c.obv_id
-on conflict do nothing;
-
--- Detached workers: eight holders of the first employers sent to a partner country, with the
--- foreign institution, the employer abroad and its address.
-insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_datrodjenja, osig_spol, drzave_drz_id,
-                                   zip_zip_id, osig_ulicaibr, osig_status, osig_imapromjene, orgjedinice_orgjed_id,
-                                   korisnik, sysdatum)
-select pg_temp.jmbg(date '1970-03-01' + k * 611, 300 + k), pg_temp.izbor(i.m, 500 + k, 2), pg_temp.izbor(i.prezime, 500 + k, 3),
-       date '1970-03-01' + k * 611, 'M', '070', 1 + k * 5 % 47, pg_temp.izbor(i.ulica, k, 5) || ' ' || k, '1', '0', '10900',
-       'OPERATER', timestamp '2024-04-01 10:00:00' + k * interval '9 days'
+-- Detached workers: eight holders of the first employers sent to a partner country.
+create temp table d_upuceni as
+select k, pg_temp.jmbg(date '1970-03-01' + k * 611, 300 + k) as jmbg, pg_temp.izbor(i.m, 500 + k, 2) as ime,
+       pg_temp.izbor(i.prezime, 500 + k, 3) as prezime, date '1970-03-01' + k * 611 as rodjen,
+       pg_temp.izbor(i.ulica, k, 5) || ' ' || k as ulica, '1' as status,
+       timestamp '2024-04-01 10:00:00' + k * interval '9 days' as sysdatum, date '2024-04-01' + k * 9 as prijava
 from generate_series(1, 8) k cross join imena i;
-insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,
-                                           tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_krajosigdatum,
-                                           tra_osig_brojprijave, tra_osig_brojradsati, statusosig_sta_id,
-                                           osnovezdro_osn_id, orgjedinice_orgjed_id, korisnik_prijava, sysdatum,
-                                           atribut1, atribut3, atribut4, atribut5, atribut6, atribut7)
-select o.obv_id, j, j, date '2024-04-01' + k * 9, date '2024-04-15' + k * 9, date '2026-12-31', 'Z' || lpad(k::text, 4, '0'),
-       40, 1, z.osn, '10900', 'OPERATER', timestamp '2024-04-01 10:00:00' + k * interval '9 days', 'BH OSIGURANO LICE',
-       z.institucija, z.poslodavac, z.adresa, case when k = 8 then 'Keizersgracht 10' end,
-       case when k = 8 then 'Amsterdam' end
-from generate_series(1, 8) k
-cross join lateral (select pg_temp.jmbg(date '1970-03-01' + k * 611, 300 + k) as j) p
-join d_obveznik o on o.i = k
-join (values (1, 'ZN', 'DE0000000001', 'Bauunternehmen Huber GmbH', 'Leopoldstraße 4, München'),
-             (2, 'ZA', 'AT0000000001', 'Porr Bau GmbH', 'Absberggasse 47, Wien'),
-             (3, 'ZH', 'HR0000000001', 'Konstruktor d.d.', 'Vukovarska 10, Zagreb'),
-             (4, 'ZS', 'SI0000000001', 'Gorenje d.o.o.', 'Partizanska 12, Velenje'),
-             (5, 'ZN', 'DE0000000001', 'Siemens AG', 'Werner-von-Siemens-Str. 1, München'),
-             (6, 'ZH', 'HR0000000001', 'Končar d.d.', 'Fallerovo šetalište 22, Zagreb'),
-             (7, 'VA', 'AT0000000001', 'Einzelunternehmen Begić', 'Mariahilfer Str. 1, Wien'),
-             (8, 'ZO', 'DE0000000001', 'Bouwbedrijf Jansen BV', 'Damrak 1, Amsterdam')) z(k2, osn, institucija, poslodavac, adresa)
-  on z.k2 = k;
 
--- Foreign insured persons: six insured with the partner institutions who live here, the two
--- last with a family member; and six family members of persons employed abroad.
-insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_datrodjenja, osig_spol, drzave_drz_id,
-                                   zip_zip_id, osig_ulicaibr, osig_status, osig_imapromjene, orgjedinice_orgjed_id,
-                                   osig_inoid, korisnik, sysdatum)
-select v.id, v.ime, v.prezime, v.rodjen, v.spol, v.drzava, 1 + v.k * 3 % 47, 'Obala Kulina bana ' || v.k, v.status, '0',
-       '10900', v.inoid, 'OPERATER', timestamp '2025-02-01 09:00:00' + v.k * interval '5 days'
+-- Foreign insured persons: six insured with the partner institutions who live here, the two last
+-- with a family member; and six family members of persons employed abroad.
+create temp table d_ino_osoba as
+select v.*, timestamp '2025-02-01 09:00:00' + v.k * interval '5 days' as sysdatum
 from (values (1, 'DE7700112233', 'Hans', 'Müller', date '1961-07-01', 'M', '276', 'DE7700112233', '1'),
              (2, 'AT5511223344', 'Franz', 'Huber', date '1958-02-11', 'M', '040', 'AT5511223344', '1'),
              (3, 'HR4410203040', 'Ivana', 'Horvat', date '1966-09-23', 'Z', '191', 'HR4410203040', '1'),
@@ -264,13 +162,8 @@ from (values (1, 'DE7700112233', 'Hans', 'Müller', date '1961-07-01', 'M', '276
              (7, '0107964175004', 'Amra', 'Gruber', date '1964-07-01', 'Z', '070', null, '2'),
              (8, '1505959175000', 'Fadil', 'Schmidt', date '1959-05-15', 'M', '070', null, '2'))
      v(k, id, ime, prezime, rodjen, spol, drzava, inoid, status);
-insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,
-                                           tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_brojprijave,
-                                           srodstva_sro_id, statusosig_sta_id, osnovezdro_osn_id, orgjedinice_orgjed_id,
-                                           korisnik_prijava, sysdatum, atribut1, atribut2)
-select v.obv, v.nosilac, v.lice, date '2025-02-01' + v.k * 5, date '2025-02-01', 'INO-' || v.k, v.sro,
-       case when v.sro is null then 1 else 2 end, v.osn, '10900', 'OPERATER',
-       timestamp '2025-02-01 09:00:00' + v.k * interval '5 days', 'INO OSIGURANO LICE', case when v.sro is not null then 'NE' end
+create temp table d_ino_prijava as
+select v.*, date '2025-02-01' + v.k * 5 as prijava, timestamp '2025-02-01 09:00:00' + v.k * interval '5 days' as sysdatum
 from (values (1, 'DE0000000001', 'DE7700112233', 'DE7700112233', 'PN', null),
              (2, 'AT0000000001', 'AT5511223344', 'AT5511223344', 'PA', null),
              (3, 'HR0000000001', 'HR4410203040', 'HR4410203040', 'PH', null),
@@ -279,109 +172,306 @@ from (values (1, 'DE0000000001', 'DE7700112233', 'DE7700112233', 'PN', null),
              (6, 'AT0000000001', 'AT5599887766', 'AT5599887766', 'PA', null),
              (6, 'AT0000000001', 'AT5599887766', '0107964175004', 'PA', 1),
              (5, 'DE0000000001', 'DE7700998877', '1505959175000', 'PN', 1)) v(k, obv, nosilac, lice, osn, sro);
-
 create temp table d_ino_clan as
-select k, pg_temp.jmbg(date '1975-01-10' + k * 1999, 520 + k) as jmbg, date '1975-01-10' + k * 1999 as rodjen,
-       (array['DE0000000001', 'AT0000000001', 'HR0000000001', 'SI0000000001'])[1 + k % 4] as obv,
-       (array['LN', 'LA', 'LH', 'LS'])[1 + k % 4] as osn
-from generate_series(1, 6) k;
+select c.*, pg_temp.izbor(i.z, 700 + c.k, 2) as ime, pg_temp.izbor(i.prezime, 700 + c.k, 3) as prezime, '4' as status,
+       timestamp '2025-05-05 09:00:00' + c.k * interval '3 days' as sysdatum, date '2025-05-05' + c.k * 3 as prijava
+from (select k, pg_temp.jmbg(date '1975-01-10' + k * 1999, 520 + k) as jmbg, date '1975-01-10' + k * 1999 as rodjen,
+             (array['DE0000000001', 'AT0000000001', 'HR0000000001', 'SI0000000001'])[1 + k % 4] as obv,
+             (array['LN', 'LA', 'LH', 'LS'])[1 + k % 4] as osn
+      from generate_series(1, 6) k) c
+cross join imena i;
+
+-- Sick lists: three foreign insured persons treated here, the first two with a family member,
+-- who is registered from the list's day.
+create temp table d_bolesnicki_list (lis_id, kasa, inoid, osn, potbroj, potdatum, pocosig, krajosig, dan, sysdatum,
+                                     clan) as
+values ('BL-2026-001', 'DE0000000001', 'DE7700112233', 'LN', 'E112-4471', date '2026-02-20', date '2026-03-01',
+        date '2026-12-31', '01.03.2026', timestamp '2026-03-01 10:00:00', '0107964175004'),
+       ('BL-2026-002', 'AT0000000001', 'AT5511223344', 'LA', 'E112-9902', date '2026-04-02', date '2026-04-10', null,
+        '10.04.2026', timestamp '2026-04-10 10:00:00', '1505959175000'),
+       ('BL-2025-017', 'HR0000000001', 'HR4410203040', 'LH', 'E112-0017', date '2025-09-01', date '2025-09-01',
+        date '2025-12-31', '01.09.2025', timestamp '2025-09-01 10:00:00', null);
+
+-- Quick registrations: a person of each of five cantons (the canton of the postcode), with the
+-- canton's budget.
+create temp table d_brza as
+select b.k, b.zip_id, b.kan, pg_temp.jmbg(date '1990-06-01' + b.k * 233, 100 + b.k * 9) as jmbg,
+       pg_temp.izbor(i.m, 900 + b.k, 2) as ime, pg_temp.izbor(i.prezime, 900 + b.k, 3) as prezime,
+       date '1990-06-01' + b.k * 233 as rodjen, '1' as status,
+       timestamp '2025-10-01 12:00:00' + b.k * interval '1 hour' as sysdatum
+from (values (1, 9, '09'), (2, 18, '04'), (3, 27, '06'), (4, 36, '08'), (5, 45, '05')) b(k, zip_id, kan)
+cross join imena i;
+
+-- The bakery's workers: the assessment example.
+create temp table d_pekar (id, ime, prezime, rodjen, spol, ulica, status, sysdatum) as
+values ('0101985170009', 'Kemal', 'Lipović', date '1985-01-01', 'M', 'Ferhadija 12', '1', timestamp '2025-11-14 09:00:00'),
+       ('0202990175005', 'Mersiha', 'Lipović', date '1990-02-02', 'Z', 'Ferhadija 12', '2', timestamp '2025-11-14 09:00:00'),
+       ('0303979170009', 'Edo', 'Bajrić', date '1979-03-03', 'M', 'Logavina 5', '7', timestamp '2025-11-28 09:00:00'),
+       ('0404988175008', 'Dina', 'Kapetanović', date '1988-04-04', 'Z', 'Kovači 3', '1', timestamp '2026-01-29 09:00:00');
+create temp table d_pekar_prijava (nosilac, lice, prijava, pocetak, kraj, odjava, broj, sati, sro, status, osn, sysdatum,
+                                   atribut2) as
+values ('0101985170009', '0101985170009', date '2025-11-14', date '2025-11-15', null::date, null::date, 'L-001', 40, null,
+        1, 'A', timestamp '2025-11-14 09:00:00', null),
+       ('0101985170009', '0202990175005', date '2025-11-14', date '2025-11-15', null, null, 'L-001', null, 1, 2, 'AO',
+        timestamp '2025-11-14 09:00:00', 'NE'),
+       ('0303979170009', '0303979170009', date '2025-11-28', date '2025-12-01', date '2026-01-10', date '2026-01-12',
+        'L-002', 40, null, 1, 'A', timestamp '2026-01-12 09:00:00', null),
+       ('0404988175008', '0404988175008', date '2026-01-29', date '2026-02-01', null, null, 'L-003', 40, null, 1, 'B',
+        timestamp '2026-01-29 09:00:00', null);
+
+-- Journals -------------------------------------------------------------------------------------
+
+-- Every payer's registration.
+insert into developer.obveznici_promjene (obv_promid, obv_stari_id, obv_novi_id, obv_vrstapromjene, obv_stari_rb,
+                                          obv_opispromjene, sysdatum, korisnik)
+select row_number() over (order by u.obv_id), u.obv_id, u.obv_id, '10', null, 'PRIJAVA OBVEZNIKA : ', u.sysdatum, u.korisnik
+from d_unos_obveznika u;
+
+-- What the persons' entry and registrations wrote into the person journal: every person (the
+-- first of those with one number), every registration, and the end of those of a person whose
+-- insurance ended.
+create temp view d_osoba (osig_id, ime, prezime, status, sysdatum) as
+select distinct on (o.osig_id) o.osig_id, o.ime, o.prezime, o.status, o.sysdatum
+from (select 1 as red, n.n as rb, n.jmbg as osig_id, n.ime, n.prezime, n.status, n.sysdatum from d_nosilac n
+      union all select 2, c.m, c.jmbg, c.ime, c.prezime, c.status, c.sysdatum from d_clan c
+      union all select 3, u.k, u.jmbg, u.ime, u.prezime, u.status, u.sysdatum from d_upuceni u
+      union all select 4, v.k, v.id, v.ime, v.prezime, v.status, v.sysdatum from d_ino_osoba v
+      union all select 5, c.k, c.jmbg, c.ime, c.prezime, c.status, c.sysdatum from d_ino_clan c
+      union all select 6, b.k, b.jmbg, b.ime, b.prezime, b.status, b.sysdatum from d_brza b
+      union all select 7, 0, p.id, p.ime, p.prezime, p.status, p.sysdatum from d_pekar p) o
+order by o.osig_id, o.red, o.rb;
+create temp view d_prijava (lice, nosilac, obv, prijava, odjava) as
+select n.jmbg, n.jmbg, n.obv_id, n.prijava::timestamp, n.odjava::timestamp from d_nosilac n
+union all select c.jmbg, c.nosilac, c.obv_id, c.prijava, c.odjava from d_clan c
+union all select u.jmbg, u.jmbg, o.obv_id, u.prijava, null from d_upuceni u join d_obveznik o on o.i = u.k
+union all select v.lice, v.nosilac, v.obv, v.prijava, null from d_ino_prijava v
+union all select c.jmbg, c.jmbg, c.obv, c.prijava, null from d_ino_clan c
+union all select l.clan, l.inoid, l.kasa, to_date(l.dan, 'DD.MM.YYYY'), null from d_bolesnicki_list l where l.clan is not null
+union all select b.jmbg, b.jmbg, b.kan || '11111111111', b.sysdatum, null from d_brza b
+union all select p.lice, p.nosilac, '4200000000999', p.prijava, p.odjava from d_pekar_prijava p;
+
+insert into developer.osiguranici_promjene (osig_promjena_id, osig_stari_id, osig_novi_id, osig_vrstapromjene,
+                                            osig_opispromjene, osig_ime, osig_prezime, sysdatum, korisnik)
+select row_number() over (order by x.sysdatum, x.osig_id, x.vrsta), x.osig_id, x.osig_id, x.vrsta, x.opis, o.ime,
+       o.prezime, x.sysdatum, 'OPERATER'
+from (select t.lice as osig_id, '10' as vrsta, 'PRIJAVA (nosioc: ' || t.nosilac || '; obveznik: ' || t.obv || ')' as opis,
+             t.prijava + time '09:00' as sysdatum
+      from d_prijava t
+      union all
+      select p.osig_id, '01', 'KREIRANJE I UNOS NOVOG SLOGA', p.sysdatum from d_osoba p
+      union all
+      select p.osig_id, '02', 'OSIG STATUS = ''7''', t.odjava + time '12:00'
+      from d_osoba p join d_prijava t on t.lice = p.osig_id
+      where p.status = '7' and t.odjava is not null) x
+join d_osoba o on o.osig_id = x.osig_id;
+
+-- Payers' places and rows ------------------------------------------------------------------------
+
+-- Where the employers are: the municipality of their postcode, and as their organisational unit
+-- the canton's office where there is one.
+alter table d_obveznik add column opc text, add column orgjed text;
+update d_obveznik d
+set opc = z.opcine_opc_id,
+    orgjed = coalesce((select orgjed_id from developer.orgjedinice where orgjed_id = '1' || o.kantoni_kan_id || '00'), '10000')
+from developer.zip z join developer.opcine o on o.opc_id = z.opcine_opc_id
+where z.zip_id = d.zip_id;
+
+insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, obv_ulicaibr, zip_zip_id, drzave_drz_id,
+                                 djelatnosti_dje_id, vrsteobv_vob_id, orgjedinice_orgjed_id, obv_zirorn,
+                                 obv_imapromjene, obv_status, obv_mzzo, telefon, opc_id, broj_zaposlenih, korisnik,
+                                 sysdatum)
+select o.obv_id, substr(o.obv_id, 1, 10), o.naziv, upper(substr(o.naziv, 1, 16)),
+       pg_temp.izbor((select ulica from imena), o.i, 1) || ' ' || (1 + o.i % 60), o.zip_id, '070', o.djelatnost, o.vrsta,
+       o.orgjed, '-', '0', '1', '0', '0' || (30 + o.i % 9) || ' ' || (200 + o.i * 17 % 700) || ' ' || (100 + o.i * 31 % 900),
+       o.opc, 5 + o.i * 13 % 240, u.korisnik, u.sysdatum
+from d_obveznik o join d_unos_obveznika u using (obv_id);
+
+insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, drzave_drz_id, djelatnosti_dje_id,
+                                 vrsteobv_vob_id, orgjedinice_orgjed_id, obv_zirorn, obv_imapromjene, obv_status,
+                                 obv_mzzo, korisnik, sysdatum)
+select u.obv_id, substr(u.obv_id, 1, 10), coalesce('Budžet - ' || k.kan_naziv, 'Budžet Federacije'),
+       coalesce(upper(substr(k.kan_naziv, 1, 16)), 'BUDŽET FBIH'), '070', '84300', 'BUD', '10000', '-', '0', '1', '0',
+       u.korisnik, u.sysdatum
+from d_budzet b join d_unos_obveznika u using (obv_id) left join developer.kantoni k on k.kan_id = b.kan;
+
+insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, obv_ulicaibr, drzave_drz_id, djelatnosti_dje_id,
+                                 vrsteobv_vob_id, orgjedinice_orgjed_id, obv_zirorn, obv_imapromjene, obv_status,
+                                 obv_mzzo, atribut1, korisnik, sysdatum)
+select v.obv_id, v.obv_rb, v.naziv, v.skrn, v.ulica, v.drzava, '66030', 'IOS', '10000', '-', '0', '1', '0', v.grad, u.korisnik,
+       u.sysdatum
+from d_ino_obveznik v join d_unos_obveznika u using (obv_id);
+
+insert into developer.obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, obv_ulicaibr, zip_zip_id, drzave_drz_id,
+                                 djelatnosti_dje_id, vrsteobv_vob_id, orgjedinice_orgjed_id, obv_zirorn,
+                                 obv_imapromjene, obv_status, obv_mzzo, opc_id, broj_zaposlenih, korisnik, sysdatum)
+select u.obv_id, '4200000000', 'Pekara Lipa d.o.o.', 'PEKARA LIPA', 'Ferhadija 12', 1, '070', '10710', 'PRL', '10900', '-',
+       '0', '1', '0', '065', 3, u.korisnik, u.sysdatum
+from d_unos_obveznika u where u.obv_id = '4200000000999';
+
+-- Activity periods: every payer from its start; four employers closed and one re-registered.
+insert into developer.trajanja_obveznika (tra_obv_id, obveznici_obv_id, tra_obv_rb, tra_obv_prijavadatum,
+                                          tra_obv_pocdatum, tra_obv_odjavadatum, tra_obv_krajdatum, korisnik, sysdatum)
+select row_number() over (order by o.obv_id), o.obv_id, o.obv_rb, o.sysdatum::date, o.sysdatum::date,
+       case when d.i in (8, 17, 26) then date '2023-06-30' end, case when d.i in (8, 17, 26) then date '2023-06-30' end,
+       o.korisnik, o.sysdatum
+from developer.obveznici o left join d_obveznik d on d.obv_id = o.obv_id;
+
+-- Accounts: each employer's at its bank, the number beginning with the bank's code.
+insert into developer.obvtransracuni (obvtr_id, obvtr_racun, obvtr_vrsta, obvtr_opis, banke_ban_id, obveznici_obv_id,
+                                      sysdatum, korisnik)
+select o.i, o.banka || lpad((o.i * 104729 % 10000000)::text, 7, '0') || lpad((o.i * 31)::text, 6, '0'), '0',
+       'Glavni račun', o.banka, o.obv_id, o.pocetak, 'OPERATER'
+from d_obveznik o;
+
+-- Insured persons' rows --------------------------------------------------------------------------
+
+insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_imeroditelja, osig_datrodjenja, osig_spol,
+                                   drzave_drz_id, zip_zip_id, osig_ulicaibr, osig_status, osig_imapromjene,
+                                   orgjedinice_orgjed_id, zanimanja_zan_id, strucne_spreme_id, korisnik, sysdatum)
+select n.jmbg, n.ime, n.prezime, pg_temp.izbor(i.m, n.n, 4), n.rodjen, case when n.musko then 'M' else 'Z' end, '070',
+       n.zip_id, n.ulica, n.status, '0', o.orgjed, pg_temp.izbor(array['2221', '2222', '3231', '4115', '7122', '9132'], n.n, 6),
+       1 + pg_temp.broj(n.n, 7, 8), 'OPERATER', n.sysdatum
+from d_nosilac n join d_obveznik o on o.i = n.obv_i cross join imena i;
+
+insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,
+                                           tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_krajosigdatum,
+                                           tra_osig_odjavadatum, tra_osig_brojprijave, tra_osig_brojodjave,
+                                           tra_osig_brojradsati, statusosig_sta_id, osnovezdro_osn_id,
+                                           orgjedinice_orgjed_id, korisnik_prijava, korisnik_odjava, sysdatum, atribut1,
+                                           bruto_placa)
+select n.obv_id, n.jmbg, n.jmbg, n.prijava, n.pocetak, n.kraj, n.odjava, lpad((n.n * 3)::text, 5, '0'),
+       case when n.kraj is not null then lpad((n.n * 3 + 1)::text, 5, '0') end, case when n.n % 10 = 0 then 20 else 40 end,
+       1, case when n.vrsta = 'SAM' then 'B' else 'A' end, o.orgjed, 'OPERATER',
+       case when n.kraj is not null then 'OPERATER' end, coalesce(n.odjava, n.prijava) + time '11:30',
+       'BH OSIGURANO LICE', 1200 + n.n * 37 % 1800
+from d_nosilac n join d_obveznik o on o.i = n.obv_i;
+
+insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_imeroditelja, osig_datrodjenja, osig_spol,
+                                   drzave_drz_id, zip_zip_id, osig_ulicaibr, osig_status, osig_imapromjene,
+                                   orgjedinice_orgjed_id, korisnik, sysdatum)
+select c.jmbg, c.ime, c.prezime, case when c.srodstvo = 3 then c.nosilac_ime end, c.rodjen,
+       case when c.musko then 'M' else 'Z' end, '070', c.zip_id, c.ulica, c.status, '0', o.orgjed, 'OPERATER', c.sysdatum
+from d_clan c join d_obveznik o on o.i = c.obv_i
+order by c.m
+on conflict do nothing;
+
+insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,
+                                           tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_krajosigdatum,
+                                           tra_osig_odjavadatum, tra_osig_brojprijave, srodstva_sro_id,
+                                           statusosig_sta_id, osnovezdro_osn_id, orgjedinice_orgjed_id,
+                                           korisnik_prijava, korisnik_odjava, sysdatum, atribut1, atribut2)
+select c.obv_id, c.nosilac, c.jmbg, c.prijava, c.pocetak, c.kraj, c.odjava, t.tra_osig_brojprijave, c.srodstvo, 2,
+       case when c.vrsta = 'SAM' then 'BO' else 'AO' end, o.orgjed, 'OPERATER',
+       case when c.kraj is not null then 'OPERATER' end, t.sysdatum, 'BH OSIGURANO LICE',
+       case when c.srodstvo = 3 and c.rodjen < date '2011-01-01' then 'DA' else 'NE' end
+from d_clan c
+join d_obveznik o on o.i = c.obv_i
+join developer.trajanje_osiguranja t on t.osiguranici_osig_lice = c.nosilac and t.obveznici_obv_id = c.obv_id
+on conflict do nothing;
+
+-- The detached workers, with the foreign institution, the employer abroad and its address.
 insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_datrodjenja, osig_spol, drzave_drz_id,
                                    zip_zip_id, osig_ulicaibr, osig_status, osig_imapromjene, orgjedinice_orgjed_id,
                                    korisnik, sysdatum)
-select c.jmbg, pg_temp.izbor(i.z, 700 + c.k, 2), pg_temp.izbor(i.prezime, 700 + c.k, 3), c.rodjen, 'Z', '070',
-       1 + c.k * 11 % 47, pg_temp.izbor(i.ulica, 700 + c.k, 5) || ' ' || c.k, '4', '0', '10300', 'OPERATER',
-       timestamp '2025-05-05 09:00:00' + c.k * interval '3 days'
+select u.jmbg, u.ime, u.prezime, u.rodjen, 'M', '070', 1 + u.k * 5 % 47, u.ulica, u.status, '0', '10900', 'OPERATER',
+       u.sysdatum
+from d_upuceni u;
+insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,
+                                           tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_krajosigdatum,
+                                           tra_osig_brojprijave, tra_osig_brojradsati, statusosig_sta_id,
+                                           osnovezdro_osn_id, orgjedinice_orgjed_id, korisnik_prijava, sysdatum,
+                                           atribut1, atribut3, atribut4, atribut5, atribut6, atribut7)
+select o.obv_id, u.jmbg, u.jmbg, u.prijava, date '2024-04-15' + u.k * 9, date '2026-12-31', 'Z' || lpad(u.k::text, 4, '0'),
+       40, 1, z.osn, '10900', 'OPERATER', u.sysdatum, 'BH OSIGURANO LICE', z.institucija, z.poslodavac, z.adresa,
+       case when u.k = 8 then 'Keizersgracht 10' end, case when u.k = 8 then 'Amsterdam' end
+from d_upuceni u
+join d_obveznik o on o.i = u.k
+join (values (1, 'ZN', 'DE0000000001', 'Bauunternehmen Huber GmbH', 'Leopoldstraße 4, München'),
+             (2, 'ZA', 'AT0000000001', 'Porr Bau GmbH', 'Absberggasse 47, Wien'),
+             (3, 'ZH', 'HR0000000001', 'Konstruktor d.d.', 'Vukovarska 10, Zagreb'),
+             (4, 'ZS', 'SI0000000001', 'Gorenje d.o.o.', 'Partizanska 12, Velenje'),
+             (5, 'ZN', 'DE0000000001', 'Siemens AG', 'Werner-von-Siemens-Str. 1, München'),
+             (6, 'ZH', 'HR0000000001', 'Končar d.d.', 'Fallerovo šetalište 22, Zagreb'),
+             (7, 'VA', 'AT0000000001', 'Einzelunternehmen Begić', 'Mariahilfer Str. 1, Wien'),
+             (8, 'ZO', 'DE0000000001', 'Bouwbedrijf Jansen BV', 'Damrak 1, Amsterdam')) z(k, osn, institucija, poslodavac, adresa)
+  on z.k = u.k;
+
+-- The foreign insured persons and the family members of persons employed abroad.
+insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_datrodjenja, osig_spol, drzave_drz_id,
+                                   zip_zip_id, osig_ulicaibr, osig_status, osig_imapromjene, orgjedinice_orgjed_id,
+                                   osig_inoid, korisnik, sysdatum)
+select v.id, v.ime, v.prezime, v.rodjen, v.spol, v.drzava, 1 + v.k * 3 % 47, 'Obala Kulina bana ' || v.k, v.status, '0',
+       '10900', v.inoid, 'OPERATER', v.sysdatum
+from d_ino_osoba v;
+insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,
+                                           tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_brojprijave,
+                                           srodstva_sro_id, statusosig_sta_id, osnovezdro_osn_id, orgjedinice_orgjed_id,
+                                           korisnik_prijava, sysdatum, atribut1, atribut2)
+select v.obv, v.nosilac, v.lice, v.prijava, date '2025-02-01', 'INO-' || v.k, v.sro, case when v.sro is null then 1 else 2 end,
+       v.osn, '10900', 'OPERATER', v.sysdatum, 'INO OSIGURANO LICE', case when v.sro is not null then 'NE' end
+from d_ino_prijava v;
+
+insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_datrodjenja, osig_spol, drzave_drz_id,
+                                   zip_zip_id, osig_ulicaibr, osig_status, osig_imapromjene, orgjedinice_orgjed_id,
+                                   korisnik, sysdatum)
+select c.jmbg, c.ime, c.prezime, c.rodjen, 'Z', '070', 1 + c.k * 11 % 47,
+       pg_temp.izbor(i.ulica, 700 + c.k, 5) || ' ' || c.k, c.status, '0', '10300', 'OPERATER', c.sysdatum
 from d_ino_clan c cross join imena i;
 insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,
                                            tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_brojprijave,
                                            statusosig_sta_id, osnovezdro_osn_id, orgjedinice_orgjed_id,
                                            korisnik_prijava, sysdatum, atribut1)
-select c.obv, c.jmbg, c.jmbg, date '2025-05-05' + c.k * 3, date '2025-05-01', 'CP-' || c.k, 4, c.osn, '10300', 'OPERATER',
-       timestamp '2025-05-05 09:00:00' + c.k * interval '3 days', 'CLAN PORODICE ZAPOSLENOG U INO'
+select c.obv, c.jmbg, c.jmbg, c.prijava, date '2025-05-01', 'CP-' || c.k, 4, c.osn, '10300', 'OPERATER', c.sysdatum,
+       'CLAN PORODICE ZAPOSLENOG U INO'
 from d_ino_clan c;
 
--- Sick lists: three foreign insured persons treated here, the first two with a family member.
+-- The sick lists and their family members' registrations.
 insert into developer.bolesnickilist (lis_id, krank_kasa_id, osiguranici_osig_inoid, osnovezdro_osn_id, lis_potbroj,
                                       lis_potdatum, lis_pocosigdatum, lis_krajosigdatum, lis_status, atribut1, atribut2,
                                       sysdatum, korisnik)
-values ('BL-2026-001', 'DE0000000001', 'DE7700112233', 'LN', 'E112-4471', date '2026-02-20', date '2026-03-01',
-        date '2026-12-31', '1', 'LICE S BOLESNICKIM LISTOM', '01.03.2026', timestamp '2026-03-01 10:00:00', 'OPERATER'),
-       ('BL-2026-002', 'AT0000000001', 'AT5511223344', 'LA', 'E112-9902', date '2026-04-02', date '2026-04-10', null,
-        '1', 'LICE S BOLESNICKIM LISTOM', '10.04.2026', timestamp '2026-04-10 10:00:00', 'OPERATER'),
-       ('BL-2025-017', 'HR0000000001', 'HR4410203040', 'LH', 'E112-0017', date '2025-09-01', date '2025-09-01',
-        date '2025-12-31', '1', 'LICE S BOLESNICKIM LISTOM', '01.09.2025', timestamp '2025-09-01 10:00:00', 'OPERATER');
+select l.lis_id, l.kasa, l.inoid, l.osn, l.potbroj, l.potdatum, l.pocosig, l.krajosig, '1', 'LICE S BOLESNICKIM LISTOM', l.dan,
+       l.sysdatum, 'OPERATER'
+from d_bolesnicki_list l;
 update developer.bolesnickilist set atribut3 = '31.12.2025' where lis_id = 'BL-2025-017';
 insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,
                                            tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_krajosigdatum,
                                            tra_osig_brojprijave, srodstva_sro_id, statusosig_sta_id, osnovezdro_osn_id,
                                            orgjedinice_orgjed_id, korisnik_prijava, sysdatum, atribut1, atribut2)
-select l.krank_kasa_id, l.osiguranici_osig_inoid, c.jmbg, to_date(l.atribut2, 'DD.MM.YYYY'), l.lis_pocosigdatum,
-       l.lis_krajosigdatum, l.lis_id, 1, 4,
-       coalesce((select osn_id from developer.osnovezdro where osn_id = l.osnovezdro_osn_id || 'O'), l.osnovezdro_osn_id), '10900',
-       'OPERATER', l.sysdatum, 'LICE S BOLESNICKIM LISTOM', 'NE'
-from developer.bolesnickilist l
-join (values ('BL-2026-001', '0107964175004'), ('BL-2026-002', '1505959175000')) c(lis, jmbg) on c.lis = l.lis_id;
+select l.kasa, l.inoid, l.clan, to_date(l.dan, 'DD.MM.YYYY'), l.pocosig, l.krajosig, l.lis_id, 1, 4,
+       coalesce((select osn_id from developer.osnovezdro where osn_id = l.osn || 'O'), l.osn), '10900', 'OPERATER',
+       l.sysdatum, 'LICE S BOLESNICKIM LISTOM', 'NE'
+from d_bolesnicki_list l
+where l.clan is not null;
 
--- Quick registrations with the canton budgets.
+-- The quick registrations.
 insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_datrodjenja, osig_spol, drzave_drz_id,
                                    zip_zip_id, osig_ulicaibr, osig_status, osig_imapromjene, orgjedinice_orgjed_id,
                                    atribut3, korisnik, sysdatum)
-select pg_temp.jmbg(date '1990-06-01' + k * 233, 100 + k * 9), pg_temp.izbor(i.m, 900 + k, 2),
-       pg_temp.izbor(i.prezime, 900 + k, 3), date '1990-06-01' + k * 233, 'M', '070', z.zip_id, 'Brza prijava ' || k, '1',
-       '1', '10000', 'Prenesen iz druge baze', 'OPERATER', timestamp '2025-10-01 12:00:00' + k * interval '1 hour'
-from generate_series(1, 5) k cross join imena i join developer.zip z on z.zip_id = k * 9;
+select b.jmbg, b.ime, b.prezime, b.rodjen, 'M', '070', b.zip_id, 'Brza prijava ' || b.k, b.status, '1', '10000',
+       'Prenesen iz druge baze', 'OPERATER', b.sysdatum
+from d_brza b;
 insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,
                                            tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_brojradsati,
                                            statusosig_sta_id, osnovezdro_osn_id, orgjedinice_orgjed_id,
                                            korisnik_prijava, sysdatum, atribut1)
-select substr(o.kantoni_kan_id, 1, 2) || '11111111111', p.osig_id, p.osig_id, p.sysdatum, date '2017-01-01', 40.0, 1, 'A',
-       '10000', 'OPERATER', p.sysdatum, 'BH OSIGURANO LICE'
-from developer.osiguranici p join developer.zip z on z.zip_id = p.zip_zip_id join developer.opcine o on o.opc_id = z.opcine_opc_id
-where p.atribut3 = 'Prenesen iz druge baze';
+select b.kan || '11111111111', b.jmbg, b.jmbg, b.sysdatum, date '2017-01-01', 40.0, 1, 'A', '10000', 'OPERATER', b.sysdatum,
+       'BH OSIGURANO LICE'
+from d_brza b;
 
--- The bakery's workers: the assessment example.
+-- The bakery's workers.
 insert into developer.osiguranici (osig_id, osig_ime, osig_prezime, osig_datrodjenja, osig_spol, drzave_drz_id,
                                    zip_zip_id, osig_ulicaibr, osig_status, osig_imapromjene, orgjedinice_orgjed_id,
                                    korisnik, sysdatum)
-values ('0101985170009', 'Kemal', 'Lipović', date '1985-01-01', 'M', '070', 1, 'Ferhadija 12', '1', '0', '10900', 'OPERATER',
-        timestamp '2025-11-14 09:00:00'),
-       ('0202990175005', 'Mersiha', 'Lipović', date '1990-02-02', 'Z', '070', 1, 'Ferhadija 12', '2', '0', '10900', 'OPERATER',
-        timestamp '2025-11-14 09:00:00'),
-       ('0303979170009', 'Edo', 'Bajrić', date '1979-03-03', 'M', '070', 1, 'Logavina 5', '7', '0', '10900', 'OPERATER',
-        timestamp '2025-11-28 09:00:00'),
-       ('0404988175008', 'Dina', 'Kapetanović', date '1988-04-04', 'Z', '070', 1, 'Kovači 3', '1', '0', '10900', 'OPERATER',
-        timestamp '2026-01-29 09:00:00');
+select p.id, p.ime, p.prezime, p.rodjen, p.spol, '070', 1, p.ulica, p.status, '0', '10900', 'OPERATER', p.sysdatum
+from d_pekar p;
 insert into developer.trajanje_osiguranja (obveznici_obv_id, osiguranici_nosiocosig, osiguranici_osig_lice,
                                            tra_osig_prijavadatum, tra_osig_pocosigdatum, tra_osig_krajosigdatum,
                                            tra_osig_odjavadatum, tra_osig_brojprijave, tra_osig_brojradsati,
                                            srodstva_sro_id, statusosig_sta_id, osnovezdro_osn_id, orgjedinice_orgjed_id,
                                            korisnik_prijava, sysdatum, atribut1, atribut2)
-values ('4200000000999', '0101985170009', '0101985170009', date '2025-11-14', date '2025-11-15', null, null, 'L-001', 40,
-        null, 1, 'A', '10900', 'OPERATER', timestamp '2025-11-14 09:00:00', 'BH OSIGURANO LICE', null),
-       ('4200000000999', '0101985170009', '0202990175005', date '2025-11-14', date '2025-11-15', null, null, 'L-001', null,
-        1, 2, 'AO', '10900', 'OPERATER', timestamp '2025-11-14 09:00:00', 'BH OSIGURANO LICE', 'NE'),
-       ('4200000000999', '0303979170009', '0303979170009', date '2025-11-28', date '2025-12-01', date '2026-01-10',
-        date '2026-01-12', 'L-002', 40, null, 1, 'A', '10900', 'OPERATER', timestamp '2026-01-12 09:00:00',
-        'BH OSIGURANO LICE', null),
-       ('4200000000999', '0404988175008', '0404988175008', date '2026-01-29', date '2026-02-01', null, null, 'L-003', 40,
-        null, 1, 'B', '10900', 'OPERATER', timestamp '2026-01-29 09:00:00', 'BH OSIGURANO LICE', null);
-
--- What the registrations wrote into the person journal.
-insert into developer.osiguranici_promjene (osig_promjena_id, osig_stari_id, osig_novi_id, osig_vrstapromjene,
-                                            osig_opispromjene, osig_ime, osig_prezime, sysdatum, korisnik)
-select row_number() over (order by x.sysdatum, x.osig_id, x.vrsta), x.osig_id, x.osig_id, x.vrsta, x.opis, o.osig_ime,
-       o.osig_prezime, x.sysdatum, 'OPERATER'
-from (select t.osiguranici_osig_lice as osig_id, '10' as vrsta,
-             'PRIJAVA (nosioc: ' || t.osiguranici_nosiocosig || '; obveznik: ' || t.obveznici_obv_id || ')' as opis,
-             t.tra_osig_prijavadatum + time '09:00' as sysdatum
-      from developer.trajanje_osiguranja t
-      union all
-      select p.osig_id, '01', 'KREIRANJE I UNOS NOVOG SLOGA', p.sysdatum from developer.osiguranici p
-      union all
-      select p.osig_id, '02', 'OSIG STATUS = ''7''', t.tra_osig_odjavadatum + time '12:00'
-      from developer.osiguranici p join developer.trajanje_osiguranja t on t.osiguranici_osig_lice = p.osig_id
-      where p.osig_status = '7' and t.tra_osig_odjavadatum is not null) x
-join developer.osiguranici o on o.osig_id = x.osig_id;
+select '4200000000999', p.nosilac, p.lice, p.prijava, p.pocetak, p.kraj, p.odjava, p.broj, p.sati, p.sro, p.status, p.osn,
+       '10900', 'OPERATER', p.sysdatum, 'BH OSIGURANO LICE', p.atribut2
+from d_pekar_prijava p;
 
 -- Cards with their validations, certificates of older children, contributions per person.
 insert into developer.legitimacije (leg_id, osiguranici_osig_id, leg_izdav_datum, leg_prestanakdatum, leg_status,
@@ -512,9 +602,9 @@ join lateral (select osig_id from developer.osiguranici where osig_inoid is null
 -- Sick leave: notes of doctors, refunds of the older notes; two leaves closed.
 insert into developer.bolovanja (osiguranici_osig_id, bolov_prvidan, obveznici_obv_id, orgjedinice_orgjed_id,
                                  bolov_zadnjidan, bolov_zakljuceno, bolov_status, sysdatum, korisnik)
-select n.jmbg, date '2026-01-12' + k * 17, n.obv_id, n.orgjed, case when k <= 2 then date '2026-01-12' + k * 17 + 59 end,
+select n.jmbg, date '2026-01-12' + k * 17, n.obv_id, o.orgjed, case when k <= 2 then date '2026-01-12' + k * 17 + 59 end,
        case when k <= 2 then '1' else '0' end, '1', timestamp '2026-01-13 09:00:00' + k * interval '17 days', 'OPERATER'
-from generate_series(1, 12) k join d_nosilac n on n.n = k * 11 where n.kraj is null;
+from generate_series(1, 12) k join d_nosilac n on n.n = k * 11 join d_obveznik o on o.i = n.obv_i where n.kraj is null;
 insert into developer.bolovanja_stavke (osiguranici_osig_id, bolovanja_bolov_prvidan, bolst_prvidan, bolst_zadnjidan,
                                         bolst_brojdoznake, bolst_datumdoznake, atribut1, lijecnici_lijec_id,
                                         bolesti_bol_id, uzroknesposob_uzr_id, bolst_imaref, bolst_status, sysdatum,

@@ -23,7 +23,8 @@ owner_psql() {
 
 # data_login_make DBNAME [demo]: makes the load's login for DBNAME, and sets DATA_DB, DATA_USER
 # and DATA_PW. With demo it may also make temporary objects (the demo's working tables) and holds
-# UVOZ_DNEVNIKA, so that the demo's journal rows keep the writers and times they carry.
+# UVOZ_DNEVNIKA, so that the demo's journal rows keep the writers and times they carry; its one
+# session closes it to any other (demo_data).
 data_login_make() {
   local made
   made=$(su_psql -d "$1" -tA -v kind="${2:-}" <<'SQL'

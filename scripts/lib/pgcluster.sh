@@ -406,8 +406,8 @@ no_persons() {
 # demo_bootstrap DBNAME RASFILE: the demo's business data, and the RAS payment file of
 # db/demo/ras.sql written to RASFILE (in the bank's code page): once, into a database whose
 # business tables are empty. A RAS file a start cut short left missing or empty is written again,
-# unless the program has imported it (and so taken it from the import folder). Only the load's
-# login holds UVOZ_DNEVNIKA, not the check's before it.
+# unless the program has imported it (and so taken it from the import folder). Only the data's
+# login holds UVOZ_DNEVNIKA, not the check's before it nor the RAS file's after it.
 demo_bootstrap() {
   local owed
   owed=$(with_data_login "$1" demo_owed "$2") || {
@@ -417,7 +417,7 @@ demo_bootstrap() {
   case $owed in
     data)
       echo "db: loading the demo data"
-      with_data_login "$1" --demo demo_load "$2" ;;
+      with_data_login "$1" --demo demo_data && demo_ras_file "$1" "$2" ;;
     ras) demo_ras_file "$1" "$2" ;;
   esac
 }
@@ -436,9 +436,12 @@ SQL
   esac
 }
 
-demo_load() {
-  data_psql -d "$DATA_DB" -f "$ZEPIK_ROOT/db/demo/data.sql" >/dev/null
-  write_demo_ras "$1"
+# demo_data: the demo's business data, whole or not at all (db/demo/data.sql is one transaction),
+# in the one session its login may open: the session closes the login to every other logon first,
+# so that no one logs on as it with a password that anything of the schema owner's in the load may
+# set (zepik_oci.close_import_login).
+demo_data() {
+  data_psql -d "$DATA_DB" -c 'select zepik_oci.close_import_login()' -f "$ZEPIK_ROOT/db/demo/data.sql" >/dev/null
 }
 
 # demo_ras_file DBNAME RASFILE: the demo's RAS payment file alone, from the payers of DBNAME.

@@ -5,15 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <dlfcn.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <thread>
 #include <tuple>
 
@@ -30,8 +35,46 @@ TEST(OciLibrary, ExportsTheEntryPointsAndItsVersion)
     EXPECT_EQ(dlsym(l.module, "_ZN3oci10Connection6commitEv"), nullptr) << "internals stay hidden";
 }
 
+namespace {
+
+// A TCP port of 127.0.0.2, an address the library does not take for this machine's socket: one
+// that refuses every connection, or one that takes them and never answers.
+class SilentPort {
+public:
+    explicit SilentPort(bool listening) : fd_(socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(0x7f000002);
+        socklen_t size = sizeof a;
+        if (bind(fd_, reinterpret_cast<sockaddr *>(&a), size) != 0 || (listening && listen(fd_, 8) != 0) ||
+            getsockname(fd_, reinterpret_cast<sockaddr *>(&a), &size) != 0)
+            throw std::runtime_error(std::string("127.0.0.2: ") + std::strerror(errno));
+        port_ = ntohs(a.sin_port);
+    }
+    ~SilentPort() { close(fd_); }
+    std::string server() const
+    {
+        return "(DESCRIPTION=(ADDRESS=(HOST=127.0.0.2)(PORT=" + std::to_string(port_) +
+               "))(CONNECT_DATA=(SERVICE_NAME=OCI_TEST)))";
+    }
+
+private:
+    int fd_;
+    int port_ = 0;
+};
+
+}  // namespace
+
 TEST(OciLogon, AnswersLikeOracle)
 {
+    // a library the login stores for its sessions that the server cannot load: the server runs,
+    // other logins log on, and this one's every session is refused at its start
+    testkit::execSql(kDatabase, "do $$ begin "
+                                "if not exists (select from pg_roles where rolname = 'OCI_T_PRELOAD') then "
+                                "  create role \"OCI_T_PRELOAD\" login password 'TAJNA'; end if; end $$; "
+                                "alter role \"OCI_T_PRELOAD\" set session_preload_libraries = 'zepik_missing_lib'");
+    const SilentPort refusing(false), mute(true);
     struct Case {
         const char *what, *user, *password;
         std::string server;
@@ -51,7 +94,12 @@ TEST(OciLogon, AnswersLikeOracle)
         {"a service that names no database", kUser, kPassword,
          "(DESCRIPTION=(ADDRESS=(HOST=localhost))(CONNECT_DATA=(SERVICE_NAME=.WORLD)))", 12154},
         {"nothing listens", kUser, kPassword, descriptor("OCI_TEST", "1"), 12541},
+        {"a host that refuses the connection", kUser, kPassword, refusing.server(), 12541},
+        {"a host that never answers", kUser, kPassword, mute.server(), 12541},
+        {"an unknown host", kUser, kPassword,
+         "(DESCRIPTION=(ADDRESS=(HOST=nema-servera.invalid))(CONNECT_DATA=(SERVICE_NAME=OCI_TEST)))", 12541},
         {"unknown service", kUser, kPassword, descriptor("NEMA_BAZE"), 12514},
+        {"a session the server refuses at its start", "OCI_T_PRELOAD", kPassword, server(), 20000},
     };
     for (const auto &c : cases) {
         Session s(c.user, c.password, c.server);
@@ -66,6 +114,9 @@ TEST(OciLogon, AnswersLikeOracle)
     Session wrong(kUser, "KRIVA", server());
     EXPECT_EQ(wrong.error(), "ORA-01017: invalid username/password; logon denied");
     EXPECT_EQ(wrong.error().find("KRIVA"), std::string::npos) << "no password in messages";
+    Session refused("OCI_T_PRELOAD", kPassword, server());
+    EXPECT_EQ(refused.error(), "ORA-20000: could not access file \"zepik_missing_lib\": No such file or directory")
+        << "the server's reason";
 }
 
 TEST_F(OciTest, ServerVersionNamesTheRelease)
