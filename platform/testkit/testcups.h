@@ -24,8 +24,10 @@ struct PrintQueue {
     };
     // The jobs that arrived so far, in order.
     std::vector<Job> arrived() const;
-    // Waits until `count` jobs arrived in all, or the time is up; returns what arrived.
-    std::vector<Job> waitForJobs(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(20)) const;
+    // Waits until `count` jobs arrived in all, or the time is up; returns what arrived. By default
+    // as long as two loaded cores could need to pass a job through the scheduler and its filters,
+    // many times over: only a job that never comes runs into it.
+    std::vector<Job> waitForJobs(size_t count, std::chrono::milliseconds timeout = std::chrono::minutes(2)) const;
 
     // The queue to one test while it lives, from counting the jobs to finding its own: the
     // test programs of a run print on the queue side by side.

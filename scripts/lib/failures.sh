@@ -21,6 +21,9 @@ report_failure() {
   if [ "${statuses// /}" != "$statuses" ] || [[ $command == return* ]]; then
     command=$(sed -n "${line}{s/^[[:space:]]*//;p}" "$file" 2>/dev/null || echo "$command")
   fi
+  # of a step written over several lines (a subshell with a loop in it) its first line: the whole
+  # would bury what its own steps said
+  [[ $command != *$'\n'* ]] || command="${command%%$'\n'*} ..."
   [ "${statuses// /}" = "$statuses" ] || command+=" (exit statuses $statuses)"
   local where="${file#"$root"/} line $line"
   for ((i = 1; i < ${#FUNCNAME[@]} - 1; ++i)); do

@@ -350,26 +350,32 @@ apply_scripts() {
     # the login is a member of the schema owner, whom the first scripts make
     DATA_USER=
     trap data_login_drop EXIT
-    local changed= record=
-    while read -r digest f; do
-      name=${f##*/}
-      record+="${record:+, }('$name', '$digest')"
-      if [ -z "$changed" ] && [ "${recorded[$name]:-}" = "$digest" ]; then
-        continue
-      fi
-      changed=1
-      # each script whole or not at all, whatever stops it
-      if [[ $name == *_superuser.sql ]]; then
-        su_psql -d "$db" -1 -f "$f"
-      else
-        [ -n "$DATA_USER" ] || data_login_make "$db" || exit 1
-        owner_psql -d "$db" -1 -f "$f"
-      fi || { echo "db: $f failed on $db" >&2; exit 1; }
-    done <<< "$digests"
-    [ -n "$changed" ] || exit 0
-    su_psql -d "$db" -c "insert into zepik_oci.applied_scripts (script, digest) values $record
-                         on conflict (script) do update set digest = excluded.digest, applied = excluded.applied"
+    apply_changed_scripts "$db" "$digests"
   )
+}
+
+# apply_changed_scripts DBNAME DIGESTS: of the scripts in DIGESTS (sha256sum's lines, in order of
+# application), those from the first that differs from apply_scripts' record on applied, each whole
+# or not at all, and then the record written; the load's login made when a script needs it.
+apply_changed_scripts() {
+  local db=$1 digest f name changed= record=
+  while read -r digest f; do
+    name=${f##*/}
+    record+="${record:+, }('$name', '$digest')"
+    if [ -z "$changed" ] && [ "${recorded[$name]:-}" = "$digest" ]; then
+      continue
+    fi
+    changed=1
+    if [[ $name == *_superuser.sql ]]; then
+      su_psql -d "$db" -1 -f "$f"
+    else
+      [ -n "$DATA_USER" ] || data_login_make "$db" || return 1
+      owner_psql -d "$db" -1 -f "$f"
+    fi || { echo "db: ${f#"$ZEPIK_ROOT"/} failed on $db (its error above)" >&2; return 1; }
+  done <<<"$2"
+  [ -n "$changed" ] || return 0
+  su_psql -d "$db" -c "insert into zepik_oci.applied_scripts (script, digest) values $record
+                       on conflict (script) do update set digest = excluded.digest, applied = excluded.applied"
 }
 
 # database_bootstrap DBNAME: the program's database, with every script of db/.

@@ -120,12 +120,12 @@ TEST_F(Desk, AKnownHolderIsAskedOnceAboveTheWindowAndYesEndsTheEntry)
     choose("PromjenaM3ZO1");
     const QImage idle = screen();
     keysOneByOne({"alt+p"});  // the window's "&Prijava", not the menu's "&Prozori"
-    EXPECT_TRUE(waitForChange(idle, 5s)) << "a registration started";
+    EXPECT_TRUE(waitForChange(idle, WaitLimit)) << "a registration started";
     settle();
     keys({"alt+j"});
     type(KnownHolder);
     keys({"Tab"});
-    const Window question = waitForWindow(program->pid(), WarningTitle, 10s);
+    const Window question = waitForWindow(program->pid(), WarningTitle);
     ASSERT_TRUE(question) << "Želite li prekinuti unos?";
     settle();
     screenshot("desk-known-holder-question");
@@ -135,7 +135,7 @@ TEST_F(Desk, AKnownHolderIsAskedOnceAboveTheWindowAndYesEndsTheEntry)
     focus(question);
     keys({"Return"});  // "&Da", the first button
     const std::string reviewTitle = "^Pregled prijava za osiguranika " + KnownHolder;
-    const Window review = waitForWindow(program->pid(), reviewTitle, 10s);
+    const Window review = waitForWindow(program->pid(), reviewTitle);
     EXPECT_TRUE(review) << "his registrations are shown";
     settle();
     screenshot("desk-known-holder-review");
@@ -151,7 +151,7 @@ TEST_F(Desk, AKnownHolderIsAskedOnceAboveTheWindowAndYesEndsTheEntry)
     focus(mainWindow);
     const QImage ended = screen();
     keysOneByOne({"alt+p"});
-    EXPECT_TRUE(waitForChange(ended, 5s)) << "the next registration started";
+    EXPECT_TRUE(waitForChange(ended, WaitLimit)) << "the next registration started";
     settle();
     screenshot("desk-next-registration");
     keys({"F7"});  // "Poništi"
@@ -169,7 +169,7 @@ TEST_F(Desk, ZatvoriSveClosesEveryWindow)
         choose(item);
     screenshot("desk-all-open");
     choose("ZatvoriSve1");
-    EXPECT_TRUE(deskLooksLike(mainWindow, emptyDesk, 30s));
+    EXPECT_TRUE(deskLooksLike(mainWindow, emptyDesk, WaitLimit));
     screenshot("desk-all-closed");
 }
 
@@ -185,9 +185,9 @@ TEST_F(Desk, KeysCloseTheWindows)
     for (const auto &w : windows) {
         choose(w.item);
         if (*w.title)
-            focus(expectWindow(program->pid(), w.title, 30s));
+            focus(expectWindow(program->pid(), w.title));
         keys({w.key});
-        EXPECT_TRUE(deskLooksLike(mainWindow, emptyDesk, 30s))
+        EXPECT_TRUE(deskLooksLike(mainWindow, emptyDesk, WaitLimit))
             << w.item << " " << screenshot(std::string("desk-closed-") + w.item);
     }
 }
@@ -206,7 +206,7 @@ TEST_F(Desk, TheRasFileDialogOpensInTheServersImportFolder)
     choose("ImportRAS1");
     keysOneByOne({"Tab", "Tab", "Tab", "Tab", "Tab"});  // to "Import iz datoteke"
     keys({"space"});
-    const Window files = waitForWindow(program->pid(), "^(Otvori|Open)$", 10s);
+    const Window files = waitForWindow(program->pid(), "^(Otvori|Open)$");
     ASSERT_TRUE(files) << "the file dialog";
     settle();
     screenshot("desk-ras-file-dialog");
@@ -215,7 +215,7 @@ TEST_F(Desk, TheRasFileDialogOpensInTheServersImportFolder)
     keys({"Return"});
     EXPECT_TRUE(waitForNoWindow(program->pid(), "^(Otvori|Open)$")) << "the file is found where the dialog starts";
     EXPECT_EQ(readWithin("select count(*) from developer.ras_file_p where ras_file_t_rast_datotekaime = 'BAN04826.ras'",
-                         "1", 10s),
+                         "1", WaitLimit),
               "1");
     settle();
     choose("ZatvoriSve1");
@@ -238,7 +238,7 @@ TEST_F(Desk, ANameTypedFastOnABusyMachineIsStoredWhole)
         keys({"Return"});
         type("09");
         keys({"F8"});
-        EXPECT_EQ(readWithin("select opc_naziv from developer.opcine where opc_id = '961'", naziv, 60s), naziv);
+        EXPECT_EQ(readWithin("select opc_naziv from developer.opcine where opc_id = '961'", naziv, WaitLimit), naziv);
     }
     settle();
     screenshot("desk-name-typed-while-busy");
@@ -254,8 +254,7 @@ TEST_F(Desk, TheWallpaperChooserGoesAfterAChoice)
     const QImage before = screen(mainWindow);
     const QRect strip(before.width() - 90, before.height() / 4, 86, before.height() / 2);
     click(mainWindow, before.width() - 47, 60);  // an item of its list
-    EXPECT_TRUE(pumpUntil([&] { return colourCount(screen(mainWindow).copy(strip)) > 20; }, 30s))
-        << "the chooser slid away";
+    EXPECT_TRUE(pumpUntil([&] { return colourCount(screen(mainWindow).copy(strip)) > 20; })) << "the chooser slid away";
     settle();
     screenshot("desk-wallpaper-chosen");
     EXPECT_GT(colourCount(screen(mainWindow).copy(strip)), 20) << "the wallpaper, not the chooser, at the right";
@@ -286,7 +285,7 @@ TEST_F(Desk, EscapeClosesTheDialogs)
                    {"PrintSetup1", "^Podešavanje štampača$", "desk-print-setup"}};
     for (const auto &d : dialogs) {
         choose(d.item);
-        const Window w = waitForWindow(program->pid(), d.title, 10s);
+        const Window w = waitForWindow(program->pid(), d.title);
         ASSERT_TRUE(w) << d.title;
         settle();
         if (*d.shot)
@@ -301,7 +300,7 @@ TEST_F(Desk, TheShippedLanguagesSwitchTheMenu)
 {
     const QImage bosnian = screen(mainWindow);
     choose("PromjenaJezika1");
-    const Window languages = waitForWindow(program->pid(), "^Localisation$", 10s);
+    const Window languages = waitForWindow(program->pid(), "^Localisation$");
     ASSERT_TRUE(languages);
     focus(languages);
     keysOneByOne({"alt+Down"});  // the list of the languages shipped

@@ -44,16 +44,20 @@ struct XServer {
         // (a letter typed twice)
         process.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset",
                                "-nocursor", "-r", "-fbdir", framebufferFolder.path()});
-        if (!process.waitForStarted(10000)) {
+        if (!process.waitForStarted(int(ToolLimit.count()))) {
             std::fprintf(stderr, "e2e: Xvfb does not start (scripts/setup installs it)\n");
             std::abort();
         }
         QByteArray number;
-        while (!number.contains('\n') && process.waitForReadyRead(20000))
+        const auto end = std::chrono::steady_clock::now() + ToolLimit;
+        for (auto left = ToolLimit;
+             !number.contains('\n') && left.count() > 0 && process.waitForReadyRead(int(left.count()));
+             left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()))
             number += process.readAllStandardOutput();
         name = ":" + number.trimmed().toStdString();
         if (name == ":") {
-            std::fprintf(stderr, "e2e: Xvfb gave no display\n");
+            std::fprintf(stderr, "e2e: Xvfb gave no display within %lld s\n",
+                         static_cast<long long>(ToolLimit.count() / 1000));
             std::abort();
         }
         ::setenv("DISPLAY", name.c_str(), 1);
@@ -109,6 +113,14 @@ struct Result {
     std::string out;
 };
 
+std::string commandLine(const std::string &program, const std::vector<std::string> &args)
+{
+    std::string command = program;
+    for (const std::string &a : args)
+        command += " " + a;
+    return command;
+}
+
 Result runTool(const std::string &program, const std::vector<std::string> &args)
 {
     display();
@@ -117,7 +129,7 @@ Result runTool(const std::string &program, const std::vector<std::string> &args)
     for (const std::string &a : args)
         list << QString::fromStdString(a);
     p.start(QString::fromStdString(program), list);
-    if (!p.waitForStarted(10000) || !p.waitForFinished(30000))
+    if (!finished(p, commandLine(program, args)))
         return {};
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput().toStdString()};
 }
@@ -154,11 +166,22 @@ const std::string &display() { return server().name; }
 std::string run(const std::string &program, const std::vector<std::string> &args)
 {
     const Result r = runTool(program, args);
-    std::string command = program;
-    for (const std::string &a : args)
-        command += " " + a;
-    EXPECT_EQ(r.exitCode, 0) << command;
+    EXPECT_EQ(r.exitCode, 0) << commandLine(program, args);
     return r.out;
+}
+
+bool finished(QProcess &process, const std::string &what)
+{
+    const int limit = int(ToolLimit.count());
+    if (process.waitForStarted(limit) && process.waitForFinished(limit))
+        return true;
+    if (process.error() == QProcess::FailedToStart)
+        ADD_FAILURE() << what << " did not start: " << process.errorString().toStdString();
+    else
+        ADD_FAILURE() << what << " did not end within " << ToolLimit.count() / 1000 << " s";
+    process.kill();
+    process.waitForFinished(-1);
+    return false;
 }
 
 std::vector<Window> windows(long pid, const std::string &title)

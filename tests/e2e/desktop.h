@@ -10,10 +10,19 @@
 #include <vector>
 
 class QImage;
+class QProcess;
 
 namespace e2e {
 
 using namespace std::chrono_literals;
+
+// How long a step waits for what it needs to see where it names no limit of its own: far more than
+// two loaded cores need for anything the program does, so that only a fault runs into it.
+constexpr std::chrono::milliseconds WaitLimit = 2min;
+// How long a helper process (the X server, xdotool, bash ...) may take to start and to end: longer
+// than any step's limit, so that it never decides a result before the step does. One that runs
+// into it fails the test, named with its command.
+constexpr std::chrono::milliseconds ToolLimit = 5min;
 
 // A top-level X window.
 struct Window {
@@ -31,17 +40,20 @@ const std::string &display();
 // Runs a program of the desktop's tools; returns its standard output. A failed run fails the
 // calling test.
 std::string run(const std::string &program, const std::vector<std::string> &args);
+// Waits until a helper process ends, at most ToolLimit; one that does not fails the calling test
+// with WHAT it is and is killed. Whether it ended.
+bool finished(QProcess &process, const std::string &what);
 
 // The visible windows of a process whose title matches the pattern (an extended regular
 // expression, as xdotool takes it).
 std::vector<Window> windows(long pid, const std::string &title);
 // Waits until such a window shows; an empty result after the time-out.
-Window waitForWindow(long pid, const std::string &title, std::chrono::milliseconds timeout = 30s);
+Window waitForWindow(long pid, const std::string &title, std::chrono::milliseconds timeout = WaitLimit);
 // Waits until no such window shows; false after the time-out.
-bool waitForNoWindow(long pid, const std::string &title, std::chrono::milliseconds timeout = 10s);
+bool waitForNoWindow(long pid, const std::string &title, std::chrono::milliseconds timeout = WaitLimit);
 // Waits until the window a step is to bring shows (failing the test, with its title, when it
 // does not) and the screen settles.
-Window expectWindow(long pid, const std::string &title, std::chrono::milliseconds timeout = 60s);
+Window expectWindow(long pid, const std::string &title, std::chrono::milliseconds timeout = WaitLimit);
 
 // Gives the window the keyboard.
 void focus(Window window);
@@ -81,6 +93,6 @@ bool waitForChange(const QImage &before, std::chrono::milliseconds timeout);
 int colourCount(const QImage &image);
 
 // Lets this test program's own application work until `done` holds; false after the time-out.
-bool pumpUntil(const std::function<bool()> &done, std::chrono::milliseconds timeout = 10s);
+bool pumpUntil(const std::function<bool()> &done, std::chrono::milliseconds timeout = WaitLimit);
 
 }  // namespace e2e

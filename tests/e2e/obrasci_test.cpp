@@ -91,7 +91,8 @@ public:
         };
         timer.SetEnabled(true);
         pokreni();
-        pumpUntil([&] { return sljedeci_ >= koraci_.size(); }, 5s);
+        // the steps left once the first window closed, to the same end
+        pumpUntil([&] { return sljedeci_ >= koraci_.size() || std::chrono::steady_clock::now() > kraj; });
         return sljedeci_ >= koraci_.size();
     }
 

@@ -20,7 +20,7 @@ void makeOnce(T *&module)
 }
 
 // Waits until this program shows a window with the title; an empty window after the time-out.
-Window waitForOwnWindow(const std::string &title, std::chrono::milliseconds timeout = 10s);
+Window waitForOwnWindow(const std::string &title, std::chrono::milliseconds timeout = WaitLimit);
 
 // The main window for the operator OPERATER with every menu option, of the unit 10101, shown at
 // the screen's corner and given the keyboard; an empty window when it does not show.

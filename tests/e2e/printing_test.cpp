@@ -46,7 +46,7 @@ TEST(Printing, AReportInThePreviewPrintsWholeOnTheWorkstationsPrinter)
     repdemo.setChildProcessModifier(endWithParent);
     repdemo.setProcessChannelMode(QProcess::ForwardedChannels);
     repdemo.start(ZEPIK_REPDEMO, {"preview", "--pages", "3"});
-    ASSERT_TRUE(repdemo.waitForStarted(10000));
+    ASSERT_TRUE(repdemo.waitForStarted(int(ToolLimit.count())));
     const long pid = long(repdemo.processId());
 
     const Window preview = waitForWindow(pid, "^Print Preview$");
@@ -59,7 +59,7 @@ TEST(Printing, AReportInThePreviewPrintsWholeOnTheWorkstationsPrinter)
     screenshot("print-preview-last-page");
 
     click(preview, 15, 15);  // the print button, first on the toolbar
-    const Window dialog = waitForWindow(pid, "^Print$", 10s);
+    const Window dialog = waitForWindow(pid, "^Print$");
     ASSERT_TRUE(dialog);
     settle();
     screenshot("print-dialog");
@@ -77,6 +77,6 @@ TEST(Printing, AReportInThePreviewPrintsWholeOnTheWorkstationsPrinter)
     settle();
     screenshot("print-preview-after-printing");
     click(preview, 380, 15);
-    EXPECT_TRUE(repdemo.waitForFinished(10000));
+    EXPECT_TRUE(repdemo.waitForFinished(int(WaitLimit.count()))) << "the preview's Close ends it";
     EXPECT_EQ(repdemo.exitCode(), 0);
 }

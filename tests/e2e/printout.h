@@ -3,6 +3,8 @@
 // from a step of the path, and the one job printed since read back from its PDF. The path holds
 // the queue meanwhile (testkit::PrintQueue::Hold), so that no other test's job is counted.
 
+#include "desktop.h"
+
 #include "platform/testkit/testcups.h"
 
 #include <chrono>
@@ -21,8 +23,7 @@ public:
     // The one job printed since (waited for at most the time-out), as pdftotext reads its PDF with
     // the option ("-layout": the text as laid out; "-bbox": each word with its box); nothing, and
     // the test failed, when another number of jobs arrived.
-    std::optional<std::string> read(const std::string &option,
-                                    std::chrono::milliseconds timeout = std::chrono::seconds(20)) const;
+    std::optional<std::string> read(const std::string &option, std::chrono::milliseconds timeout = WaitLimit) const;
 
 private:
     const testkit::PrintQueue &queue_;

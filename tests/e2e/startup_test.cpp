@@ -14,7 +14,6 @@
 #include <fstream>
 #include <iterator>
 #include <functional>
-#include <thread>
 
 #include <unistd.h>
 
@@ -102,12 +101,12 @@ TEST(StartUp, AsAUserMeetsIt)
     screenshot("startup-4-main-window-second-start", main);
     EXPECT_GT(colourCount(screen(main)), 50) << "the main window shows";
     // the start only read: the program's session holds no transaction open on the server
-    std::string state;
-    for (int i = 0; i < 50 && state != "idle"; ++i, std::this_thread::sleep_for(100ms))
-        state = scalar("select string_agg(state, ', ') from pg_stat_activity where application_name = 'zepik' and "
-                       "datname = current_database()");
-    EXPECT_EQ(state, "idle") << scalar("select string_agg(query, ' | ') from pg_stat_activity where "
-                                       "application_name = 'zepik' and datname = current_database()");
+    EXPECT_EQ(readWithin("select string_agg(state, ', ') from pg_stat_activity where application_name = 'zepik' "
+                         "and datname = current_database()",
+                         "idle", WaitLimit),
+              "idle")
+        << scalar("select string_agg(query, ' | ') from pg_stat_activity where "
+                  "application_name = 'zepik' and datname = current_database()");
 
     // Another user of the machine starts beside the first; the login dialog lies on top.
     User berina("berina");
@@ -120,10 +119,11 @@ TEST(StartUp, AsAUserMeetsIt)
     // A second copy of the first user ends at once and brings the first one's window up.
     {
         Zepik copy(ana);
-        ASSERT_TRUE(copy.waitForExit(10s)) << "the second copy ends by itself";
+        ASSERT_TRUE(copy.waitForExit()) << "the second copy ends by itself";
         EXPECT_EQ(copy.exitCode(), 0);
     }
-    for (int i = 0; i < 50 && stackPosition(main) < stackPosition(otherLogin); ++i)
+    for (const auto end = std::chrono::steady_clock::now() + WaitLimit;
+         stackPosition(main) < stackPosition(otherLogin) && std::chrono::steady_clock::now() < end;)
         settle(200ms);
     EXPECT_GT(stackPosition(main), stackPosition(otherLogin)) << "the running copy is raised";
     screenshot("startup-5-raised");
@@ -160,7 +160,7 @@ TEST(StartUp, KeepsTheUsersDataToTheUserAlone)
     // scripts/db in emina's home, on a port of its own; stopped and removed whatever happens
     const std::string source = qEnvironmentVariable("ZEPIK_SOURCE_DIR").toStdString();
     auto db = [&](const std::string &commands) {
-        QProcess bash;  // a first start builds the cluster: longer than a desktop tool may take
+        QProcess bash;
         bash.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         bash.start("bash", {"-c",
                             QString::fromStdString("set -e; src=$1; source \"$src/scripts/lib/pgcluster.sh\"; "
@@ -168,7 +168,7 @@ TEST(StartUp, KeepsTheUsersDataToTheUserAlone)
                                                    "db() { \"$src/scripts/db\" \"$@\"; }; " +
                                                    commands),
                             "db", QString::fromStdString(source), QString::fromStdString(emina.home)});
-        EXPECT_TRUE(bash.waitForFinished(300000) && bash.exitCode() == 0) << commands;
+        EXPECT_TRUE(finished(bash, commands) && bash.exitCode() == 0) << commands;
     };
     struct Stop {
         std::function<void()> stop;
@@ -202,7 +202,7 @@ TEST(StartUp, KeepsTheUsersDataToTheUserAlone)
             cat.setStandardOutputFile(QProcess::nullDevice());
             cat.setStandardErrorFile(QProcess::nullDevice());
             cat.start("runuser", {"-u", "nobody", "--", "cat", QString::fromStdString(entry.path())});
-            const bool read = cat.waitForFinished() && cat.exitCode() == 0;
+            const bool read = finished(cat, "cat " + entry.path().string() + " as nobody") && cat.exitCode() == 0;
             if (mode != (fs::perms::owner_read | fs::perms::owner_write) || read)
                 open.push_back(entry.path().string());
         }

@@ -820,7 +820,7 @@ void kartonOsiguranika()
     const QImage potvrde = screen();
     const unsigned long top = stackingOrder().back().id;
     keysOneByOne({"alt+i"});
-    EXPECT_TRUE(waitForChange(potvrde, 5s)) << "the doctor's tab shows";
+    EXPECT_TRUE(waitForChange(potvrde, Patience)) << "the doctor's tab shows";
     settle();
     EXPECT_EQ(stackingOrder().back().id, top) << "no menu opened";
     screenshot("karton-domacih-osiguranih-lica-lijecnik");

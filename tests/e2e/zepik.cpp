@@ -102,7 +102,7 @@ Zepik::Zepik(const User &user) : process_(std::make_unique<QProcess>())
     process_->setChildProcessModifier(endWithParent);
     process_->setProcessChannelMode(QProcess::ForwardedChannels);
     process_->start(ZEPIK_APP, {});
-    EXPECT_TRUE(process_->waitForStarted(10000)) << ZEPIK_APP;
+    EXPECT_TRUE(process_->waitForStarted(int(ToolLimit.count()))) << ZEPIK_APP;
     pid_ = long(process_->processId());
 }
 
@@ -113,7 +113,7 @@ Zepik::~Zepik()
     process_->terminate();
     if (!process_->waitForFinished(5000))
         process_->kill();
-    process_->waitForFinished(5000);
+    process_->waitForFinished(-1);  // killed, it ends
 }
 
 bool Zepik::waitForExit(std::chrono::milliseconds timeout)

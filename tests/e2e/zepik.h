@@ -47,7 +47,7 @@ public:
 
     long pid() const { return pid_; }
     // Waits until the program ends; false when it still runs after the time-out.
-    bool waitForExit(std::chrono::milliseconds timeout = 60s);
+    bool waitForExit(std::chrono::milliseconds timeout = WaitLimit);
     int exitCode() const;
     bool running() const;
 

@@ -1,12 +1,14 @@
 #include "tests/scripts/bash.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -70,6 +72,26 @@ Bash::~Bash()
 }
 
 void Bash::kill() { ::kill(-pid_, SIGKILL); }
+
+bool Bash::waitToSay(const std::string &text, std::chrono::milliseconds bound)
+{
+    const auto end = std::chrono::steady_clock::now() + bound;
+    char buffer[512];
+    while (said_.find(text) == std::string::npos) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd output{output_, POLLIN, 0};
+        const int ready = left.count() > 0 ? ::poll(&output, 1, int(left.count())) : 0;
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return false;
+        const ssize_t n = ::read(output_, buffer, sizeof buffer);
+        if (n <= 0)  // it ended without saying it
+            return false;
+        said_.append(buffer, static_cast<size_t>(n));
+    }
+    return true;
+}
 
 int Bash::finish()
 {

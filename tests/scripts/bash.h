@@ -1,6 +1,7 @@
 #pragma once
 // bash in a process of its own, as a user runs a script of scripts/ from a terminal.
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ public:
 
     // SIGKILL to the whole session, as a closed terminal sends it.
     void kill();
+    // Reads what it says until TEXT shows, for at most BOUND (a generous one: on two loaded cores
+    // anything may take seconds); whether it showed.
+    bool waitToSay(const std::string &text, std::chrono::milliseconds bound);
     // Waits for the end: its exit status, -1 when it did not end by itself.
     int finish();
     const std::string &said() const { return said_; }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,13 @@ std::size_t occurrences(const std::string &text, const std::string &part)
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
         ++count;
     return count;
+}
+
+// The report of a failure: its line and the line of where it is, to the end of what was said.
+std::string report(const std::string &said)
+{
+    const auto line = said.rfind('\n', said.find("failed with"));
+    return line == std::string::npos ? said : said.substr(line + 1);
 }
 
 // A command that says "reached", which no step after a failure may run.
@@ -54,6 +62,10 @@ TEST(Failures, AScriptSaysWhichStepFailedAndHow)
          {"failed with exit status 2: grep -c x \"$1\"",
           "(" + lib + " line 2 in count, called from " + script + " line 4 in f, called from " + script + " line 6)"}},
         {"a function that returns a failure", "f() {\n  return 3\n}\nf\n", 3, {"failed with exit status 3: f"}},
+        {"a subshell over several lines",
+         "(\n  for x in a; do\n    false\n  done\n  " + Reached + "\n)\n",
+         1,
+         {"failed with exit status 1: ( for x in a; ...", "line 8)"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -63,8 +75,34 @@ TEST(Failures, AScriptSaysWhichStepFailedAndHow)
         for (const auto &words : c.says)
             EXPECT_NE(ran.said.find(words), std::string::npos) << words << " in:\n" << ran.said;
         EXPECT_EQ(occurrences(ran.said, "failed with"), 1u) << ran.said;
+        EXPECT_EQ(occurrences(report(ran.said), "\n"), 2u) << "the step and where it is:\n" << ran.said;
         EXPECT_EQ(ran.said.find("reached"), std::string::npos) << ran.said;
     }
+}
+
+// A script of db/ that fails, as a start applies them: the report names the script and what the
+// server said of its statement, and the step of the loader it failed in in a line.
+TEST(Failures, AFailingDatabaseScriptIsNamedWithItsError)
+{
+    const std::string folder = testkit::scratchFolder("failingscript");
+    std::ofstream(folder + "/10_first_superuser.sql") << "select 1;\n";
+    std::ofstream(folder + "/20_failing_superuser.sql") << "select 1;\nselect 1/0;\n";
+    scripttest::writeProgram(folder + "/start.sh", "source " + scripttest::sourcePath("scripts/lib/failures.sh") +
+                                                       "\nsource " +
+                                                       scripttest::sourcePath("scripts/lib/pgcluster.sh") +
+                                                       "\napply_scripts \"$1\" \"$2\"/*.sql\n");
+    const testkit::TestCluster &cluster = testkit::cluster();
+    const scripttest::Ran ran =
+        scripttest::runBash(folder + "/start.sh", {testkit::freshDatabase("failingscript"), folder},
+                            {"SOCK=" + cluster.host, "PORT=" + cluster.port, "PW=" + cluster.password});
+    EXPECT_EQ(ran.status, 1);
+    for (const std::string &words :
+         std::vector<std::string>{"20_failing_superuser.sql:2: ERROR:  division by zero",
+                                  "db: " + folder + "/20_failing_superuser.sql failed",
+                                  "in apply_scripts, called from " + folder + "/start.sh line 3"})
+        EXPECT_NE(ran.said.find(words), std::string::npos) << words << " in:\n" << ran.said;
+    EXPECT_EQ(occurrences(ran.said, "failed with"), 1u) << ran.said;
+    EXPECT_EQ(ran.said.find("while read"), std::string::npos) << "the loader's code as the step:\n" << ran.said;
 }
 
 // A failure the script tests for, or one inside a command substitution that still ends well, is
