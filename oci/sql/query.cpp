@@ -28,6 +28,13 @@ bool endsClause(const Nodes &level, size_t i)
     return false;
 }
 
+// The FROM of a select, not that of IS [NOT] DISTINCT FROM (a DECODE's comparison).
+bool isFrom(const Nodes &level, size_t i)
+{
+    const size_t before = prevSig(level, i);
+    return level[i].isWord("FROM") && !(before < level.size() && level[before].isWord("DISTINCT"));
+}
+
 }  // namespace
 
 std::vector<SelectBlock> selectBlocks(const Nodes &level)
@@ -43,15 +50,16 @@ std::vector<SelectBlock> selectBlocks(const Nodes &level)
             ++j;
         b.listBegin = j;
         for (; j < level.size(); ++j) {
-            if (level[j].isWord("FROM") || level[j].isWord("INTO") || isSetOperator(level[j]))
+            if (isFrom(level, j) || level[j].isWord("INTO") || isSetOperator(level[j]))
                 break;
         }
         b.listEnd = j;
         if (j < level.size() && level[j].isWord("INTO")) {
             b.into = j;
-            j = findWord(level, "FROM", j);
+            while (j < level.size() && !isFrom(level, j))
+                ++j;
         }
-        if (j < level.size() && level[j].isWord("FROM")) {
+        if (j < level.size() && isFrom(level, j)) {
             b.from = j;
             for (++j; j < level.size() && !endsClause(level, j); ++j) {}
             b.fromEnd = j;

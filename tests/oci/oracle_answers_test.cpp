@@ -38,8 +38,13 @@ protected:
 
     void expectAnswers(const std::vector<Case> &cases, std::vector<Bind> *binds = nullptr)
     {
-        for (const auto &c : cases)
-            EXPECT_EQ(db->rows(c.sql, binds), Rows{c.row}) << c.sql;
+        for (const auto &c : cases) {
+            try {
+                EXPECT_EQ(db->rows(c.sql, binds), Rows{c.row}) << c.sql;
+            } catch (const std::exception &e) {
+                ADD_FAILURE() << c.sql << ": " << e.what();
+            }
+        }
     }
     // The quotient reads back as Oracle gives it, and the server holds exactly that value
     // (reading it, the client would round longer digits).
@@ -436,6 +441,21 @@ TEST_F(OracleAnswers, ATextComparedWithANumberColumnIsConverted)
     EXPECT_EQ(db->errorCode(), 1722) << db->error();
     db->rollback();
     exec("drop table oci_tekstovi");
+}
+
+// Queries as Oracle shapes and types them, each with Oracle's answer.
+TEST_F(OracleAnswers, QueriesTakeOraclesShapeAndTypes)
+{
+    exec("create table oci_oblik (g integer, n number, v varchar2(10))");
+    exec("insert into oci_oblik values (1, 1, '5')");
+    exec("insert into oci_oblik values (1, 3, '2.5')");
+    exec("insert into oci_oblik values (2, 10, null)");
+    expectAnswers({
+        // a DECODE over an inline view without a name
+        {"select decode(x, 1, 'jedan', 2, 'dva', 'ostalo') from (select 2 x from dual)", {"dva"}},
+    });
+    db->rollback();
+    exec("drop table oci_oblik");
 }
 
 TEST_F(OracleAnswers, TheEmptyStringIsNull)

@@ -431,6 +431,10 @@ TEST(Subqueries, InFromGetAnAlias)
          "select count(*) from (\nselect T.*, T.ora_rowid AS \"ROWID\" from trajanje_osiguranja T\n) ora_sub1"},
         {"select * from (select 1 from dual) x, (select 2 from dual)",
          "select * from (select 1 from dual) x, (select 2 from dual) ora_sub1"},
+        // a DECODE's CASE is a select item, its FROM none of the select's
+        {"select decode(x, 1, 'jedan', 'ostalo') from (select 2 x from dual) where rownum <= 1",
+         "select CASE WHEN (x) IS NOT DISTINCT FROM ('1') THEN 'jedan' ELSE 'ostalo' END from (SELECT * FROM (select "
+         "2 x from dual) ora_sub1 LIMIT 1) ora_sub1 "},
     });
 }
 
