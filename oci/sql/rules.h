@@ -23,6 +23,9 @@ void nullEmptyResults(Nodes &level);        // ltrim(a, 'x') -> NULLIF(ltrim(a, 
 void rewriteToCharLiteral(Nodes &level);    // TO_CHAR('x') -> 'x', TO_CHAR(NULL) -> NULL
 void typeNullArguments(Nodes &level);       // nvl(null, 1) -> nvl(CAST(NULL AS numeric), 1)
 void mapCastTypes(Nodes &level);            // CAST(x AS NUMBER(5)) -> CAST(x AS numeric(5))
+// greatest('10', 9) -> greatest('10', zepik_oci.ora_text(9)), nvl(v, 0) -> nvl(v, '0'): the other values
+// of GREATEST, LEAST and NVL in the type of the first, as DECODE's results in that of the first result
+void convertToFirstType(Nodes &level);
 
 // literals.cpp
 void nullEmptyStrings(Nodes &level);      // '' -> NULL

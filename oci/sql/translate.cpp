@@ -22,7 +22,8 @@ namespace {
 // Order matters where rules meet: '' is NULL before any rule reads arguments; outer joins read
 // the conditions as written; CONCAT's arguments become texts and a text function's '' is NULL
 // before an ORDER BY or DECODE takes the call into a group of its own; DECODE quotes its own
-// numbers; the NULL typing sees GREATEST before it is renamed; ROWNUM is numbered before
+// numbers; the values of GREATEST, LEAST and NVL take the type of the first before the NULL
+// typing sees them, and it sees GREATEST before it is renamed; ROWNUM is numbered before
 // divisions take it as an operand; ROWID sees "ROWID" before quoted names fold to lower case;
 // AVG becomes a quotient, after the ORDER BY rules have seen the aggregate, and divisions take
 // their operands into parentheses of their own, which no later rule enters, before the operands
@@ -39,6 +40,7 @@ void rewriteLevel(Nodes &level)
     resolveOrderAliases(level);
     rewriteToCharLiteral(level);
     rewriteDecode(level);
+    convertToFirstType(level);
     typeNullArguments(level);
     mapCastTypes(level);
     rewriteOracleFunctions(level);

@@ -453,7 +453,32 @@ TEST_F(OracleAnswers, QueriesTakeOraclesShapeAndTypes)
     expectAnswers({
         // a DECODE over an inline view without a name
         {"select decode(x, 1, 'jedan', 2, 'dva', 'ostalo') from (select 2 x from dual)", {"dva"}},
+        // the other values of GREATEST, LEAST and NVL in the type of the first, DECODE's other
+        // results in that of the first; a sum of texts read as numbers
+        {"select greatest('10', 9), least('a', 1), greatest(9, '10'), least(v, 10), greatest(v, 10) from oci_oblik "
+         "where n = 1",
+         {"9", "1", "10", "10", "5"}},
+        {"select decode(x, 1, 'a', 2), decode(x, 1, 'a', 0.50), decode(x, 3, n, 0) from (select 3 x, 4 n from dual)",
+         {"2", ".5", "4"}},
+        {"select count(*) from oci_oblik where nvl(v, 0) = 5", {"1"}},
+        {"select nvl(v, 0), nvl(n, '7') from oci_oblik where g = 2", {"0", "10"}},
+        {"select sum(v), avg(v), sum(distinct g) from oci_oblik", {"7.5", "3.75", "3"}},
     });
+    // a text that is no number; two columns of other types, of which only the server knows the types
+    exec("insert into oci_oblik (g, v) values (3, 'x')");
+    const struct {
+        const char *sql;
+        sb4 error;
+    } refused[] = {
+        {"select sum(v) from oci_oblik", 1722},
+        {"select greatest(1, '1x'), decode(g, 1, 0, '1x') from oci_oblik", 1722},
+        {"select decode(g, 1, n, v) from oci_oblik", 932},
+        {"select nvl(n, v), greatest(n, v) from oci_oblik", 932},
+    };
+    for (const auto &r : refused) {
+        EXPECT_EQ(db->run(r.sql), OCI_ERROR) << r.sql;
+        EXPECT_EQ(db->errorCode(), r.error) << r.sql << ": " << db->error();
+    }
     db->rollback();
     exec("drop table oci_oblik");
 }

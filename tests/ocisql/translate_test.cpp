@@ -159,9 +159,9 @@ TEST(OrderBy, OfDistinctRowsOverAnAliasIsTakenOutside)
     expectTexts({
         {"select distinct a.x as p, a.y d from a where a.z = sysdate order by nvl(p, 0) desc, NVL(d, 1)",
          "select * from (select distinct a.x as p, a.y d from a where a.z = oracle.sysdate() ) ora_ord "
-         "order by nvl(p, 0) desc, NVL(d, 1)"},
+         "order by nvl(p, '0') desc, NVL(d, '1')"},
         {"select distinct a.x as p from a order by p desc", "select distinct a.x as p from a order by p desc"},
-        {"select a.x as p from a order by nvl(p, 0)", "select a.x as p from a order by nvl((a.x), 0)"},
+        {"select a.x as p from a order by nvl(p, 0)", "select a.x as p from a order by nvl((a.x), '0')"},
     });
 }
 
@@ -186,8 +186,8 @@ TEST(Functions, OracleMeaning)
          "select CASE WHEN ($1) IS NOT DISTINCT FROM (1) THEN a WHEN ($1) IS NOT DISTINCT FROM (2) THEN b END from t"},
         // a number searched in a column is compared as the column's type; nested DECODE
         {"select decode(status, 1, 'a', decode(x, null, 'n', 'm')) from t",
-         "select CASE WHEN (status) IS NOT DISTINCT FROM ('1') THEN 'a' ELSE CASE WHEN (x) IS NOT DISTINCT FROM "
-         "(null) THEN 'n' ELSE 'm' END END from t"},
+         "select CASE WHEN (status) IS NOT DISTINCT FROM ('1') THEN 'a' ELSE zepik_oci.ora_text(CASE WHEN (x) IS NOT "
+         "DISTINCT FROM (null) THEN 'n' ELSE 'm' END) END from t"},
         {"select greatest(a, b), LEAST(1, c) from t", "select oracle.greatest(a, b), oracle.least(1, c) from t"},
         {"select TO_CHAR('INO') || x, to_char(d, 'dd.mm.yyyy') from t",
          "select 'INO' || zepik_oci.ora_text(x), to_char(d, 'dd.mm.yyyy') from t"},
@@ -224,6 +224,32 @@ TEST(Functions, ConcatenationWritesEachOperandAsText)
          "select NULLIF(concat(zepik_oci.ora_text(n), 'x'), '') AS concat, NULLIF(concat(zepik_oci.ora_text(a), "
          "zepik_oci.ora_text(b)), '') AS concat from t where zepik_oci.ora_text(a) || zepik_oci.ora_text(b) = $1 and c "
          "like zepik_oci.ora_text($2)||'%'"},
+    });
+}
+
+// GREATEST, LEAST and NVL convert their other values to the type of the first, DECODE its other
+// results to that of the first result: to a text beside a string, to a number beside a number; a
+// whole number beside a column becomes a literal the server reads in the column's type.
+TEST(Functions, OtherValuesTakeTheTypeOfTheFirst)
+{
+    expectTexts({
+        {"select greatest('10', 9), least('a', 1, n, null, :b), nvl('x', 2.50) from t",
+         "select oracle.greatest('10', zepik_oci.ora_text(9)), oracle.least('a', zepik_oci.ora_text(1), "
+         "zepik_oci.ora_text(n), null, $1), nvl('x', zepik_oci.ora_text(2.50)) from t"},
+        {"select greatest(9, '10', n), least(-1.5, '2') from t",
+         "select oracle.greatest(9, CAST('10' AS numeric), n), oracle.least(-1.5, CAST('2' AS numeric)) from t"},
+        {"select nvl(v, 0) from t where nvl(v, 0) = 5 and greatest(a.b, 1, -2) > 0",
+         "select nvl(v, '0') from t where nvl(v, '0') = '5' and oracle.greatest(a.b, '1', '-2') > '0'"},
+        // a decimal number, a NULL or a bind first: as written
+        {"select nvl(a, 2.5), nvl(null, 1), nvl(:a, 0), greatest(b, null) from t",
+         "select nvl(a, 2.5), nvl(CAST(null AS numeric), 1), nvl(CAST($1 AS numeric), 0), oracle.greatest(b, null) "
+         "from t"},
+        {"select decode(x, 1, 'a', 2, 2.50, n), decode(x, 1, 0, '2.5'), decode(x, 1, a, 0), decode(x, 1, null, 5) "
+         "from t",
+         "select CASE WHEN (x) IS NOT DISTINCT FROM ('1') THEN 'a' WHEN (x) IS NOT DISTINCT FROM ('2') THEN "
+         "zepik_oci.ora_text(2.50) ELSE zepik_oci.ora_text(n) END, CASE WHEN (x) IS NOT DISTINCT FROM ('1') THEN 0 "
+         "ELSE CAST('2.5' AS numeric) END, CASE WHEN (x) IS NOT DISTINCT FROM ('1') THEN a ELSE '0' END, CASE WHEN "
+         "(x) IS NOT DISTINCT FROM ('1') THEN null ELSE 5 END from t"},
     });
 }
 
@@ -301,7 +327,7 @@ TEST(Literals, EmptyStringIsNull)
         // typed where nothing else would type it; TO_CHAR of nothing is nothing
         {"select nvl('', 'x'), length(''), to_char(''), decode(a, '', 'p', a) from t",
          "select nvl(CAST(NULL AS text), 'x'), length(NULL), NULL, CASE WHEN (a) IS NOT DISTINCT FROM (NULL) THEN 'p' "
-         "ELSE a END from t"},
+         "ELSE zepik_oci.ora_text(a) END from t"},
         // a quote doubled inside a string is no empty string
         {"insert into t values ('', 'it''s', '''', ' ')", "insert into t values (NULL, 'it''s', '''', ' ')"},
         {"update t set a = '' where b = ''and c = 1", "update t set a = NULL where b = NULL and c = '1'"},
@@ -320,7 +346,7 @@ TEST(Division, IsTheNumberDivisionWithItsOperands)
          "OPERATOR(zepik_oci./) z), 1+(2 OPERATOR(zepik_oci./) 3) from t"},
         {"select count(*)/3, round(7/2), t.a/nvl(t.b, 1), \"ATRIBUT1\"/-2 from t",
          "select (count(*) OPERATOR(zepik_oci./) 3), round((7 OPERATOR(zepik_oci./) 2)), (t.a OPERATOR(zepik_oci./) "
-         "nvl(t.b, 1)), (\"atribut1\" OPERATOR(zepik_oci./) -2) from t"},
+         "nvl(t.b, '1')), (\"atribut1\" OPERATOR(zepik_oci./) -2) from t"},
         {"select case when a > 0 then 1 end/2, sum(x) over (partition by y)/x.z from t",
          "select (case when a > '0' then 1 end OPERATOR(zepik_oci./) 2), (sum(x) over (partition by y) "
          "OPERATOR(zepik_oci./) x.z) from t"},
@@ -357,7 +383,7 @@ TEST(Division, AColumnComparedWithAQuotientKeepsItsKey)
          "nvl(a, 0) <> .5",
          "select 1 from t where id OPERATOR(zepik_oci.<) (2.5) and n OPERATOR(zepik_oci.=) (2.0) and (s "
          "OPERATOR(zepik_oci.=) (1.5) OR s OPERATOR(zepik_oci.=) ($1)) and NOT (x.y OPERATOR(zepik_oci.=) (1e1) OR x.y "
-         "OPERATOR(zepik_oci.=) (2)) and k OPERATOR(zepik_oci.<=) (-2.5) and (nvl(a, 0)) OPERATOR(zepik_oci.<>) (.5)"},
+         "OPERATOR(zepik_oci.=) (2)) and k OPERATOR(zepik_oci.<=) (-2.5) and (nvl(a, '0')) OPERATOR(zepik_oci.<>) (.5)"},
         {"update t set a = 10/4 where a + id = 1/3 and id = 1/3 + x and id > x/2",
          "update t set a = (10 OPERATOR(zepik_oci./) 4) where (a + id) OPERATOR(zepik_oci.=) (1 OPERATOR(zepik_oci./) "
          "3) and id = (1 OPERATOR(zepik_oci./) 3) + x and id > (x OPERATOR(zepik_oci./) 2)"},
