@@ -6,11 +6,6 @@ namespace ocisql {
 
 namespace {
 
-bool isSetOperator(const Node &n)
-{
-    return n.isWord("UNION") || n.isWord("INTERSECT") || n.isWord("MINUS") || n.isWord("EXCEPT");
-}
-
 // A keyword that ends the FROM list or the WHERE condition.
 bool endsClause(const Nodes &level, size_t i)
 {
@@ -36,6 +31,11 @@ bool isFrom(const Nodes &level, size_t i)
 }
 
 }  // namespace
+
+bool isSetOperator(const Node &n)
+{
+    return n.isWord("UNION") || n.isWord("INTERSECT") || n.isWord("MINUS") || n.isWord("EXCEPT");
+}
 
 std::vector<SelectBlock> selectBlocks(const Nodes &level)
 {

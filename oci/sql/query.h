@@ -17,6 +17,8 @@ struct SelectBlock {
     size_t end = none;                        // past the block (a set operator or the level's end)
 };
 
+// UNION, INTERSECT, MINUS or EXCEPT.
+bool isSetOperator(const Node &n);
 // The SELECT blocks of a level in order (UNION and the like separate them).
 std::vector<SelectBlock> selectBlocks(const Nodes &level);
 // Nodes `i` and the next significant one are the words of a clause ("ORDER", "BY").

@@ -70,6 +70,9 @@ void addLockedRowAddresses(Nodes &stmt);
 // sets t.refusal when it cannot tell a column's table
 void lockTablesOfColumns(Nodes &stmt, Translation &t);
 
+// setoperators.cpp: a UNION b INTERSECT c -> (a UNION b) INTERSECT c
+void groupSetOperators(Nodes &level);
+
 // rownum.cpp
 void rewriteRownum(Nodes &level);  // select rownum, x from t -> select row_number() over () AS rownum, x from t
 // from t where c and rownum <= 5 -> from (SELECT * FROM t WHERE c LIMIT 5) t

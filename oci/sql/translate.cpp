@@ -28,8 +28,9 @@ namespace {
 // AVG becomes a quotient, after the ORDER BY rules have seen the aggregate, and divisions take
 // their operands into parentheses of their own, which no later rule enters, before the operands
 // of || become texts and before a column compared with them gets its operator; ROWNUM's row
-// limit takes the FROM and WHERE into a subquery, and a distinct select goes into an inline
-// view, last, when every rule has seen its level.
+// limit takes the FROM and WHERE into a subquery, a distinct select goes into an inline view,
+// and the queries before an INTERSECT go into parentheses, last, when every rule has seen its
+// level.
 void rewriteLevel(Nodes &level)
 {
     nullEmptyStrings(level);
@@ -58,6 +59,7 @@ void rewriteLevel(Nodes &level)
     rewriteQuotientComparisons(level);
     limitRownum(level);
     orderDistinctOutside(level);
+    groupSetOperators(level);
 }
 
 // Placeholders become $1..$n, one number per bind name, numbered as they occur in the final

@@ -463,6 +463,8 @@ TEST_F(OracleAnswers, QueriesTakeOraclesShapeAndTypes)
         {"select count(*) from oci_oblik where nvl(v, 0) = 5", {"1"}},
         {"select nvl(v, 0), nvl(n, '7') from oci_oblik where g = 2", {"0", "10"}},
         {"select sum(v), avg(v), sum(distinct g) from oci_oblik", {"7.5", "3.75", "3"}},
+        // set operators of one rank, from left to right
+        {"select 'b' from dual union select 'a' from dual intersect select 'a' from dual", {"a"}},
     });
     // a text that is no number; two columns of other types, of which only the server knows the types
     exec("insert into oci_oblik (g, v) values (3, 'x')");

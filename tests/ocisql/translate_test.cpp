@@ -473,6 +473,26 @@ TEST(Sequences, NextvalAndCurrval)
     });
 }
 
+// Oracle's set operators are of one rank, taken left to right.
+TEST(SetOperators, TakenFromLeftToRight)
+{
+    expectTexts({
+        {"select 'b' from dual union select 'a' from dual intersect select 'a' from dual",
+         "(select 'b' from dual union select 'a' from dual) intersect select 'a' from dual"},
+        {"(select a from t) union all select b from u intersect select c from v minus select d from w intersect "
+         "select e from x order by 1",
+         "(((select a from t) union all select b from u) intersect select c from v EXCEPT select d from w) intersect "
+         "select e from x order by 1"},
+        {"select * from t where a in (select a from u union select b from v intersect select c from w)",
+         "select * from t where a in ((select a from u union select b from v) intersect select c from w)"},
+        {"insert into t select a from u minus select b from v intersect select c from w",
+         "insert into t (select a from u EXCEPT select b from v) intersect select c from w"},
+        // INTERSECT first binds as PostgreSQL binds it
+        {"select a from t intersect select b from u union select c from v",
+         "select a from t intersect select b from u union select c from v"},
+    });
+}
+
 TEST(InlineViewWrites, GoToTheBaseTable)
 {
     const char *view = "(select lij_atcid || '  ' ||  lij_id as id, lijekovi.*, lijekovi.rowid from lijekovi "
