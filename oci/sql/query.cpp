@@ -143,6 +143,15 @@ bool isAggregateCall(const Nodes &level, size_t i)
     return !(over < level.size() && level[over].isWord("OVER"));
 }
 
+bool callsAggregate(const Nodes &level, size_t b, size_t e)
+{
+    for (size_t i = b; i < e; ++i)
+        if (isAggregateCall(level, i) ||
+            (level[i].group && !level[i].isSubquery() && callsAggregate(level[i].kids, 0, level[i].kids.size())))
+            return true;
+    return false;
+}
+
 bool isWholeSelectItem(const Nodes &level, size_t b, size_t e)
 {
     for (const auto &block : selectBlocks(level)) {

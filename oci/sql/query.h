@@ -39,6 +39,9 @@ std::optional<FromItem> parseFromItem(const Nodes &piece);
 // An aggregate function's name; a call of one at `i` that no OVER makes analytic.
 bool isAggregate(const Node &n);
 bool isAggregateCall(const Nodes &level, size_t i);
+// An aggregate called in nodes [b, e) of a level or in parentheses there (AVG is a quotient of
+// two), not in a subquery.
+bool callsAggregate(const Nodes &level, size_t b, size_t e);
 
 // Nodes [b, e) of a level are a whole item of a select list, without an alias.
 bool isWholeSelectItem(const Nodes &level, size_t b, size_t e);

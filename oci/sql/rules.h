@@ -73,6 +73,10 @@ void lockTablesOfColumns(Nodes &stmt, Translation &t);
 // setoperators.cpp: a UNION b INTERSECT c -> (a UNION b) INTERSECT c
 void groupSetOperators(Nodes &level);
 
+// nestedaggregates.cpp: select max(avg(n)) from t group by g ->
+// select max(ora_nest1) FROM (SELECT avg(n) ora_nest1 from t group by g) ora_nest
+void unnestAggregates(Nodes &level);
+
 // rownum.cpp
 void rewriteRownum(Nodes &level);  // select rownum, x from t -> select row_number() over () AS rownum, x from t
 // from t where c and rownum <= 5 -> from (SELECT * FROM t WHERE c LIMIT 5) t

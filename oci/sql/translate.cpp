@@ -29,8 +29,8 @@ namespace {
 // their operands into parentheses of their own, which no later rule enters, before the operands
 // of || become texts and before a column compared with them gets its operator; ROWNUM's row
 // limit takes the FROM and WHERE into a subquery, a distinct select goes into an inline view,
-// and the queries before an INTERSECT go into parentheses, last, when every rule has seen its
-// level.
+// an aggregate of aggregates takes its groups into one, and the queries before an INTERSECT go
+// into parentheses, last, when every rule has seen its level.
 void rewriteLevel(Nodes &level)
 {
     nullEmptyStrings(level);
@@ -59,6 +59,7 @@ void rewriteLevel(Nodes &level)
     rewriteQuotientComparisons(level);
     limitRownum(level);
     orderDistinctOutside(level);
+    unnestAggregates(level);
     groupSetOperators(level);
 }
 

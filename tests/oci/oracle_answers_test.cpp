@@ -465,6 +465,8 @@ TEST_F(OracleAnswers, QueriesTakeOraclesShapeAndTypes)
         {"select sum(v), avg(v), sum(distinct g) from oci_oblik", {"7.5", "3.75", "3"}},
         // set operators of one rank, from left to right
         {"select 'b' from dual union select 'a' from dual intersect select 'a' from dual", {"a"}},
+        // an aggregate of the groups' aggregates
+        {"select max(avg(n)), min(avg(n)), count(count(*)) from oci_oblik group by g", {"10", "2", "2"}},
     });
     // a text that is no number; two columns of other types, of which only the server knows the types
     exec("insert into oci_oblik (g, v) values (3, 'x')");

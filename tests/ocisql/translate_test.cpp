@@ -493,6 +493,26 @@ TEST(SetOperators, TakenFromLeftToRight)
     });
 }
 
+// An aggregate of aggregates over a GROUP BY is one over the groups' values.
+TEST(NestedAggregates, AggregateTheGroupsValues)
+{
+    expectTexts({
+        {"select max(avg(n)) from t group by g",
+         "select max(ora_nest1) FROM (SELECT (sum(n) OPERATOR(zepik_oci./) count(n)) ora_nest1 from t group by g) "
+         "ora_nest "},
+        {"select count(distinct max(x)), 'Ukupno: ' || sum(count(*)) * 2 from t where a = 1 group by g having "
+         "count(*) > 1 order by g",
+         "select count(distinct ora_nest1), 'Ukupno: ' || zepik_oci.ora_text(sum(ora_nest2) * 2) FROM (SELECT max(x) "
+         "ora_nest1, count(*) ora_nest2 from t where a = '1' group by g having count(*) > '1') ora_nest "},
+        {"select min(sum(x)) from t group by g union select 1 from dual order by 1",
+         "select min(ora_nest1) FROM (SELECT sum(x) ora_nest1 from t group by g) ora_nest union select 1 from dual "
+         "order by 1"},
+        // without a GROUP BY, or over an analytic window, as written
+        {"select max(avg(n)) from t", "select max((sum(n) OPERATOR(zepik_oci./) count(n))) from t"},
+        {"select g, sum(sum(n)) over () from t group by g", "select g, sum(sum(n)) over () from t group by g"},
+    });
+}
+
 TEST(InlineViewWrites, GoToTheBaseTable)
 {
     const char *view = "(select lij_atcid || '  ' ||  lij_id as id, lijekovi.*, lijekovi.rowid from lijekovi "
