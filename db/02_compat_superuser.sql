@@ -139,6 +139,13 @@ begin
   end loop;
 end $$;
 
+-- A sequence's NEXTVAL stepped once for a row however often the row names it, as Oracle steps it
+-- (db/server/row_nextval.c): the client library writes so each NEXTVAL and CURRVAL of a sequence
+-- that a statement steps and names more than once. Its result column is named nextval, as that
+-- of the server's own.
+create or replace function zepik_oci.nextval(sequence regclass) returns bigint
+  language c volatile strict parallel unsafe as 'zepik_oci', 'row_nextval';
+
 -- SUM of a text: Oracle reads each as a number (ORA-01722 for one that is none), as it does a
 -- text compared with a number. AVG, which the client library writes as SUM over COUNT, with it.
 create or replace function zepik_oci.sum_text(total numeric, value text) returns numeric

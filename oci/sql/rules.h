@@ -13,8 +13,10 @@ namespace ocisql {
 // names.cpp
 void foldQuotedNames(Nodes &level);      // "ATRIBUT1" -> "atribut1"
 void rewriteSysdate(Nodes &level);       // SYSDATE -> oracle.sysdate()
-void rewriteSequences(Nodes &level);     // s.NEXTVAL -> nextval('s')
 void rewriteSetOperators(Nodes &level);  // MINUS -> EXCEPT
+// whole statement: s.NEXTVAL -> nextval('s'); a sequence stepped and named more than once ->
+// zepik_oci.nextval('s') for each
+void rewriteSequences(Nodes &stmt);
 
 // functions.cpp
 void rewriteDecode(Nodes &level);           // DECODE -> CASE with NULL-safe equality

@@ -46,7 +46,6 @@ void rewriteLevel(Nodes &level)
     mapCastTypes(level);
     rewriteOracleFunctions(level);
     rewriteSysdate(level);
-    rewriteSequences(level);
     rewriteSetOperators(level);
     rewriteRownum(level);
     quoteComparedNumbers(level);
@@ -210,6 +209,7 @@ Translation translate(std::string_view oracleSql)
                 return t;
             rewriteReturningInto(*tree, t);
             unqualifySetTargets(*tree);
+            rewriteSequences(*tree);  // a sequence's NEXTVALs and CURRVALs are counted over the statement
             forEachLevel(*tree, rewriteLevel);
             markComparedBinds(*tree, t);
             refuseUnplaced(*tree, t);

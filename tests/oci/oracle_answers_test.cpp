@@ -450,6 +450,7 @@ TEST_F(OracleAnswers, QueriesTakeOraclesShapeAndTypes)
     exec("insert into oci_oblik values (1, 1, '5')");
     exec("insert into oci_oblik values (1, 3, '2.5')");
     exec("insert into oci_oblik values (2, 10, null)");
+    exec("create sequence oci_niz start with 10 increment by 5");
     expectAnswers({
         // a DECODE over an inline view without a name
         {"select decode(x, 1, 'jedan', 2, 'dva', 'ostalo') from (select 2 x from dual)", {"dva"}},
@@ -467,7 +468,18 @@ TEST_F(OracleAnswers, QueriesTakeOraclesShapeAndTypes)
         {"select 'b' from dual union select 'a' from dual intersect select 'a' from dual", {"a"}},
         // an aggregate of the groups' aggregates
         {"select max(avg(n)), min(avg(n)), count(count(*)) from oci_oblik group by g", {"10", "2", "2"}},
+        // a sequence stepped once for a row however often the row names it
+        {"select oci_niz.nextval, oci_niz.nextval from dual", {"10", "10"}},
+        {"select oci_niz.currval, oci_niz.nextval, oci_niz.currval from dual", {"15", "15", "15"}},
     });
+    // every row a value of its own, each of its NEXTVALs and CURRVALs that one, whatever the order
+    // the server computes the columns in
+    exec("insert into oci_oblik (g, n, v) select oci_niz.nextval, oci_niz.currval, oci_niz.nextval from oci_oblik");
+    expectAnswers({{"select count(*), count(distinct g), min(g) from oci_oblik where g > 2 and g = n and n = v",
+                    {"3", "3", "20"}}});
+    exec("update oci_oblik set v = oci_niz.nextval, n = oci_niz.currval where g > 2");
+    expectAnswers(
+        {{"select count(*), count(distinct n), min(n) from oci_oblik where g > 2 and n = v", {"3", "3", "35"}}});
     // a text that is no number; two columns of other types, of which only the server knows the types
     exec("insert into oci_oblik (g, v) values (3, 'x')");
     const struct {
@@ -484,6 +496,7 @@ TEST_F(OracleAnswers, QueriesTakeOraclesShapeAndTypes)
         EXPECT_EQ(db->errorCode(), r.error) << r.sql << ": " << db->error();
     }
     db->rollback();
+    exec("drop sequence oci_niz");
     exec("drop table oci_oblik");
 }
 

@@ -464,12 +464,23 @@ TEST(Subqueries, InFromGetAnAlias)
     });
 }
 
+// A sequence a statement steps and names more than once steps once for a row: each of its
+// NEXTVALs and CURRVALs is the value of that row.
 TEST(Sequences, NextvalAndCurrval)
 {
     expectTexts({
         {"select S_DOKUMENTI.NEXTVAL from dual", "select nextval('s_dokumenti') from dual"},
         {"select developer.s_x.currval from dual", "select currval('developer.s_x') from dual"},
         {"insert into t (id, a) select s_t.nextval, a from u", "insert into t (id, a) select nextval('s_t'), a from u"},
+        {"select s.nextval, s.nextval, s.currval, u.currval, v.nextval from dual",
+         "select zepik_oci.nextval('s'), zepik_oci.nextval('s'), zepik_oci.nextval('s'), currval('u'), nextval('v') "
+         "from dual"},
+        {"select s.currval, nvl(developer.s.nextval, 0), developer.s.currval from dual",
+         "select currval('s'), nvl(zepik_oci.nextval('developer.s'), '0'), zepik_oci.nextval('developer.s') from dual"},
+        {"insert into t values (s.nextval, 'x' || s.currval)",
+         "insert into t values (zepik_oci.nextval('s'), 'x' || zepik_oci.ora_text(zepik_oci.nextval('s')))"},
+        {"update t set a = s.nextval, b = s.nextval where c = 1",
+         "update t set a = zepik_oci.nextval('s'), b = zepik_oci.nextval('s') where c = '1'"},
     });
 }
 
