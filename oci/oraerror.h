@@ -118,6 +118,7 @@ enum class Ora {
     NotExecuted,
     IllegalLobParameter,
     AccountLocked,
+    LockWaitTimedOut,
 };
 
 // An Oracle error on its way to the caller's error handle.

@@ -230,6 +230,8 @@ std::optional<OraError> detailedError(const PGresult *r, const std::string &stat
                                                 upperCase(field(r, PG_DIAG_COLUMN_NAME)) + "\""});
     if (state == "55000")
         return objectNotReady(r, message);
+    if (state == "55P03" && startsWith(message, "canceling statement due to lock timeout"))
+        return oraError(Ora::LockWaitTimedOut);  // FOR UPDATE WAIT n, the only lock_timeout set
     if (state == "22003" && startsWith(message, "value overflows numeric format"))  // not a column's precision
         return oraError(Ora::NumericOverflow);
     if (state == "42710") {

@@ -71,6 +71,8 @@ void addLockedRowAddresses(Nodes &stmt);
 // forupdate.cpp (whole statement): select a.c from t a for update of a.c -> ... for update of a;
 // sets t.refusal when it cannot tell a column's table
 void lockTablesOfColumns(Nodes &stmt, Translation &t);
+// ... for update wait 5 -> ... for update, t.lockWait 5
+void takeLockWait(Nodes &stmt, Translation &t);
 
 // setoperators.cpp: a UNION b INTERSECT c -> (a UNION b) INTERSECT c
 void groupSetOperators(Nodes &level);

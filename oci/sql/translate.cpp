@@ -213,8 +213,10 @@ Translation translate(std::string_view oracleSql)
             forEachLevel(*tree, rewriteLevel);
             markComparedBinds(*tree, t);
             refuseUnplaced(*tree, t);
-            if (!t.refusal && t.kind == StatementKind::Select)
+            if (!t.refusal && t.kind == StatementKind::Select) {
+                takeLockWait(*tree, t);
                 lockTablesOfColumns(*tree, t);
+            }
             if (t.refusal)
                 return t;
             if (t.kind == StatementKind::Select)

@@ -5,7 +5,10 @@
 
 #include "platform/testkit/testdb.h"
 
+#include <chrono>
+#include <future>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -498,6 +501,48 @@ TEST_F(OracleAnswers, QueriesTakeOraclesShapeAndTypes)
     db->rollback();
     exec("drop sequence oci_niz");
     exec("drop table oci_oblik");
+}
+
+// SELECT ... FOR UPDATE WAIT n waits so many seconds for a row another session holds, then gives up
+// (ORA-30006), for a row of a later batch too; NOWAIT does not wait (ORA-00054). Other statements
+// wait as before.
+TEST_F(OracleAnswers, ForUpdateWaitGivesUpAfterItsSeconds)
+{
+    exec("create table oci_zakljucano (id integer)");
+    exec("insert into oci_zakljucano select g from generate_series(1, 150) g");
+    ASSERT_EQ(db->commit(), OCI_SUCCESS);
+    Session holder(kUser, kPassword, server());
+    ASSERT_EQ(holder.rows("select id from oci_zakljucano where id = 150 for update"), Rows{{"150"}});
+    // should the wait not give up, the holder lets go after a while and the rows come
+    std::promise<void> done;
+    std::thread release([&holder, finished = done.get_future()] {
+        if (finished.wait_for(std::chrono::minutes(2)) == std::future_status::timeout)
+            holder.rollback();
+    });
+    const struct {
+        const char *sql;
+        sb4 error;
+    } waits[] = {
+        {"select id from oci_zakljucano where id = 150 for update nowait", 54},
+        {"select id from oci_zakljucano where id = 150 for update wait 1", 30006},
+        {"select id from oci_zakljucano where id >= 149 for update of id wait 0", 30006},
+        {"select id from oci_zakljucano order by id for update wait 1", 30006},  // past the first batch
+    };
+    for (const auto &w : waits) {
+        try {
+            db->rows(w.sql);
+            ADD_FAILURE() << w.sql << " was not refused";
+        } catch (const std::exception &) {
+            EXPECT_EQ(db->errorCode(), w.error) << w.sql << ": " << db->error();
+        }
+    }
+    done.set_value();
+    release.join();
+    holder.rollback();
+    EXPECT_EQ(db->rows("select id from oci_zakljucano where id = 150 for update wait 5"), Rows{{"150"}});
+    EXPECT_EQ(db->rows("select current_setting('lock_timeout') from dual"), Rows{{"0"}});
+    db->rollback();
+    exec("drop table oci_zakljucano");
 }
 
 TEST_F(OracleAnswers, TheEmptyStringIsNull)

@@ -450,6 +450,31 @@ TEST(Rownum, NumbersTheRowsAsTheyComeAndLimitsThem)
     }
 }
 
+// FOR UPDATE WAIT n: the client waits so many seconds for each row lock.
+TEST(ForUpdate, WaitGivesTheSecondsToWait)
+{
+    const struct {
+        const char *oracle;
+        const char *postgres;
+        std::optional<unsigned> seconds;
+    } cases[] = {
+        {"select c from t where id = :id for update wait 5", "select c, t.ora_rowid from t where id = $1 for update ",
+         5},
+        {"select a.c from t a for update of a.c wait 0", "select a.c, a.ora_rowid from t a for update of a", 0},
+        {"select c from t for update wait 99999999999", "select c, t.ora_rowid from t for update ", 2147483},
+        {"select c from t for update nowait", "select c, t.ora_rowid from t for update nowait", std::nullopt},
+        // not seconds as Oracle writes them: the server refuses it
+        {"select c from t for update wait 1.5", "select c, t.ora_rowid from t for update wait 1.5", std::nullopt},
+        {"select wait from t where wait = 5", "select wait from t where wait = '5'", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        const auto t = translate(c.oracle);
+        ASSERT_EQ(t.statements.size(), 1u) << c.oracle;
+        EXPECT_EQ(t.statements[0], c.postgres) << c.oracle;
+        EXPECT_EQ(t.lockWait, c.seconds) << c.oracle;
+    }
+}
+
 TEST(Subqueries, InFromGetAnAlias)
 {
     expectTexts({
