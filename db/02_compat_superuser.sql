@@ -153,6 +153,26 @@ begin
   end loop;
 end $$;
 
+-- A sequence's NEXTVAL stepped once for a row however often the row names it, as Oracle steps it
+-- (db/server/row_nextval.c): the client library writes so each NEXTVAL and CURRVAL of a sequence
+-- that a statement steps and names more than once. Its result column is named nextval, as that
+-- of the server's own.
+create or replace function zepik_oci.nextval(sequence regclass) returns bigint
+  language c volatile strict parallel unsafe as 'zepik_oci', 'row_nextval';
+
+-- SUM of a text: Oracle reads each as a number (ORA-01722 for one that is none), as it does a
+-- text compared with a number. AVG, which the client library writes as SUM over COUNT, with it.
+create or replace function zepik_oci.sum_text(total numeric, value text) returns numeric
+  language sql immutable parallel safe
+  as $$ select case when value is null then total else coalesce(total, 0) + value::numeric end $$;
+do $$
+begin
+  if not exists (select from pg_proc where proname = 'sum' and pronamespace = 'oracle'::regnamespace) then
+    create aggregate oracle.sum(text) (sfunc = zepik_oci.sum_text, stype = numeric,
+                                       combinefunc = pg_catalog.numeric_add, parallel = safe);
+  end if;
+end $$;
+
 -- TO_NUMBER of text typed with a decimal comma ('1,5', '1.234,5') as well as a point.
 create or replace function oracle.to_number(str text) returns numeric
   language sql immutable strict as $$

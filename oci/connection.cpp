@@ -636,13 +636,23 @@ const CopyTable &Connection::copyTable(const std::string &table)
     return copyTables_.emplace(table, std::move(t)).first->second;
 }
 
-void Connection::fetchAhead(Cursor *cursor, const std::string &cursorName, int rows, bool binary)
+std::vector<Command> waitingForLocks(Command fetch, unsigned seconds)
+{
+    // lock_timeout 0 waits for ever: WAIT 0 waits a millisecond
+    const std::string timeout = std::to_string(std::max(seconds * 1000U, 1U)) + "ms";
+    return {query("SET LOCAL lock_timeout = '" + timeout + "'"), std::move(fetch),
+            query("SET LOCAL lock_timeout TO DEFAULT")};
+}
+
+void Connection::fetchAhead(Cursor *cursor, const std::string &cursorName, int rows, bool binary,
+                            std::optional<unsigned> lockWait)
 {
     settleAhead();
     Command fetch = query("FETCH FORWARD " + std::to_string(rows) + " FROM " + cursorName);
     fetch.resultFormat = binary ? 1 : 0;
-    Run r = start({fetch}, false, false);
-    ahead_.emplace(Ahead{cursor, rows, std::move(r)});
+    const std::vector<Command> body = lockWait ? waitingForLocks(std::move(fetch), *lockWait) : std::vector{fetch};
+    Run r = start(body, false, false);
+    ahead_.emplace(Ahead{cursor, rows, std::move(r), lockWait ? 1U : 0U});
 }
 
 void Connection::readAhead()
@@ -668,7 +678,7 @@ void Connection::settleAhead()
         bool retry = false;
         auto results = land(a.run, {}, retry);
         if (a.cursor)
-            a.cursor->arrived(std::move(results[0]), a.rows);
+            a.cursor->arrived(std::move(results[a.fetch]), a.rows);
     } catch (const OraError &e) {
         if (a.cursor)
             a.cursor->arrivedError(e);
@@ -1061,7 +1071,7 @@ void Cursor::askAhead()
 {
     const int asked = std::min(nextBatch_, kMaxBatchRows);
     try {
-        conn_->fetchAhead(this, name_, asked, binary_);
+        conn_->fetchAhead(this, name_, asked, binary_, lockWait_);
     } catch (const OraError &) {
         failed_ = true;
         throw;

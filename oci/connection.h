@@ -87,6 +87,11 @@ struct Command {
     int resultFormat = 0;
 };
 
+// `fetch` of a cursor that waits at most `seconds` for each row it locks (SELECT ... FOR UPDATE
+// WAIT n), and only it: the server's lock_timeout set before it and undone after it, the fetch
+// the second of the three.
+std::vector<Command> waitingForLocks(Command fetch, unsigned seconds);
+
 // Where a result column comes from, read from the catalog once per table.
 struct ColumnOrigin {
     bool notNull = false;
@@ -212,7 +217,9 @@ public:
     // Sends the FETCH of `rows` rows of a cursor (in binary form when `binary`) without waiting
     // for its rows: they reach the cursor (Cursor::arrived) when it asks for them or before
     // anything else is sent.
-    void fetchAhead(Cursor *cursor, const std::string &cursorName, int rows, bool binary);
+    // A cursor that locks its rows waits for each at most `lockWait` seconds, if given.
+    void fetchAhead(Cursor *cursor, const std::string &cursorName, int rows, bool binary,
+                    std::optional<unsigned> lockWait);
     // Reads what has come of a fetch sent ahead, without waiting: the server need not wait
     // for the client to make room for the rest.
     void readAhead();
@@ -286,6 +293,7 @@ private:
         Cursor *cursor;  // none once the cursor is gone
         int rows;
         Run run;
+        size_t fetch;  // the result of the FETCH among the run's
     };
 
     Exchange dispatch(const std::vector<Command> &commands);
@@ -340,6 +348,8 @@ public:
     // A holdable cursor outlives its transaction; a locking one (FOR UPDATE) ends with it, as in
     // Oracle, where fetching it after a commit fails.
     Cursor(Connection &c, std::string name, size_t savepointDepth, bool holdable = true);
+    // It locks its rows waiting at most so long for each (FOR UPDATE WAIT n), later batches too.
+    void waitForLocks(std::optional<unsigned> seconds) { lockWait_ = seconds; }
     ~Cursor();
 
     // Takes the first batch fetched with the declaration; `asked` rows were requested.
@@ -387,6 +397,7 @@ private:
     Result arrivedBatch_;
     int arrivedAsked_ = 0;
     std::optional<OraError> arrivedError_;
+    std::optional<unsigned> lockWait_;
 };
 
 }  // namespace oci

@@ -161,6 +161,7 @@ constexpr Entry errors[] = {
     {Ora::NotExecuted, 24338, "statement handle not executed"},
     {Ora::IllegalLobParameter, 24801, "illegal parameter value in OCI lob function"},
     {Ora::AccountLocked, 28000, "the account is locked"},
+    {Ora::LockWaitTimedOut, 30006, "resource busy; acquire with WAIT timeout expired"},
 };
 
 constexpr bool inNameOrder()
@@ -168,7 +169,7 @@ constexpr bool inNameOrder()
     for (size_t i = 0; i < std::size(errors); ++i)
         if (errors[i].name != Ora(i))
             return false;
-    return std::size(errors) == size_t(Ora::AccountLocked) + 1;
+    return std::size(errors) == size_t(Ora::LockWaitTimedOut) + 1;
 }
 static_assert(inNameOrder(), "one entry per name, in the order of the names");
 

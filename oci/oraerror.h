@@ -159,6 +159,7 @@ enum class Ora {
     NotExecuted,
     IllegalLobParameter,
     AccountLocked,
+    LockWaitTimedOut,
 };
 
 // An Oracle error on its way to the caller's error handle.

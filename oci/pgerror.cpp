@@ -226,15 +226,16 @@ constexpr struct {
     const char *state;
     Ora name;
 } plainStates[] = {
-    {"22001", Ora::ValueTooLarge},       {"22003", Ora::PrecisionTooLarge},
-    {"22P02", Ora::InvalidNumber},       {"22007", Ora::LiteralMismatch},
-    {"22008", Ora::LiteralMismatch},     {"22012", Ora::DivisorIsZero},
-    {"21000", Ora::SubqueryTooManyRows}, {"42501", Ora::InsufficientPrivileges},
-    {"55P03", Ora::ResourceBusy},        {"42P01", Ora::TableOrViewMissing},
-    {"42703", Ora::InvalidColumnName},   {"42725", Ora::InconsistentDatatypes},
-    {"42601", Ora::InvalidStatement},    {"42P07", Ora::NameAlreadyUsed},
-    {"57014", Ora::UserRequestedCancel}, {"40P01", Ora::Deadlock},
-    {"40001", Ora::CannotSerialize},     {"25006", Ora::ReadOnlyTransaction},
+    {"22001", Ora::ValueTooLarge},         {"22003", Ora::PrecisionTooLarge},
+    {"22P02", Ora::InvalidNumber},         {"22007", Ora::LiteralMismatch},
+    {"22008", Ora::LiteralMismatch},       {"22012", Ora::DivisorIsZero},
+    {"21000", Ora::SubqueryTooManyRows},   {"42501", Ora::InsufficientPrivileges},
+    {"55P03", Ora::ResourceBusy},          {"42P01", Ora::TableOrViewMissing},
+    {"42703", Ora::InvalidColumnName},     {"42725", Ora::InconsistentDatatypes},
+    {"42804", Ora::InconsistentDatatypes}, {"42846", Ora::InconsistentDatatypes},
+    {"42601", Ora::InvalidStatement},      {"42P07", Ora::NameAlreadyUsed},
+    {"57014", Ora::UserRequestedCancel},   {"40P01", Ora::Deadlock},
+    {"40001", Ora::CannotSerialize},       {"25006", Ora::ReadOnlyTransaction},
 };
 
 // The errors whose name or wording needs more than the SQLSTATE: the constraint, the role, the
@@ -268,6 +269,8 @@ std::optional<OraError> detailedError(const PGresult *r, const std::string &stat
                                                 upperCase(field(r, PG_DIAG_COLUMN_NAME)) + "\""});
     if (state == "55000")
         return objectNotReady(message);
+    if (state == "55P03" && startsWith(message, "canceling statement due to lock timeout"))
+        return oraError(Ora::LockWaitTimedOut);  // FOR UPDATE WAIT n, the only lock_timeout set
     if (state == "22003" && startsWith(message, "value overflows numeric format"))  // not a column's precision
         return oraError(Ora::NumericOverflow);
     if (state == "42710") {

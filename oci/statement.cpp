@@ -546,15 +546,20 @@ void runSelect(OCIStmt &s, Connection &c, ub4 iters, ub4 mode)
             body.push_back(Command{Command::Query, std::string("SET LOCAL ") + setting.name + " TO DEFAULT", nullptr});
         }
     }
-    body.push_back(Command{Command::Query, "FETCH FORWARD " + std::to_string(first) + " FROM " + name, nullptr});
+    Command fetch{Command::Query, "FETCH FORWARD " + std::to_string(first) + " FROM " + name, nullptr};
+    const std::optional<unsigned> lockWait = s.translation.lockWait;
+    const size_t fetchAt = body.size() + (lockWait ? 1 : 0);
+    for (auto &command : lockWait ? waitingForLocks(std::move(fetch), *lockWait) : std::vector{fetch})
+        body.push_back(std::move(command));
     auto cursor = std::make_unique<Cursor>(c, name, c.savepointDepth(), holdable);
+    cursor->waitForLocks(lockWait);
     try {
         // Oracle begins a transaction with the first change: a query outside one (or in one of
         // queries only) is in a transaction that ends once its rows are read. One that locks rows
         // is a change.
         auto results = c.runQuery(body, holdable, mode & OCI_COMMIT_ON_SUCCESS, s.sql);
-        describeColumns(s, results.back().get(), c);
-        cursor->setBatch(std::move(results.back()), first);
+        describeColumns(s, results[fetchAt].get(), c);
+        cursor->setBatch(std::move(results[fetchAt]), first);
         c.endReading();
     } catch (...) {
         cursor->abandon();

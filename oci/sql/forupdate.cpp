@@ -2,11 +2,17 @@
 // PostgreSQL names the tables. A column qualified by its table's name or alias locks that table;
 // a column alone, the one table of the FROM list. Over several tables which one holds a column
 // alone only the catalog knows, so such a statement is refused.
+//
+// SELECT ... FOR UPDATE WAIT n waits up to n seconds for a row another transaction holds, then
+// gives up (ORA-30006). PostgreSQL has no such clause: the translation carries the seconds, and
+// the client library waits so long for each row lock of the cursor (lock_timeout).
 
 #include "oci/sql/query.h"
 #include "oci/sql/rules.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 
 namespace ocisql {
 
@@ -45,6 +51,25 @@ void lockTablesOfColumns(Nodes &stmt, Translation &t)
     for (const auto &table : tables)
         list += (list.size() > 1 ? ", " : "") + table;
     replaceRange(stmt, of + 1, listEnd, snippet(list + (listEnd < stmt.size() ? " " : "")));
+}
+
+void takeLockWait(Nodes &stmt, Translation &t)
+{
+    const auto blocks = selectBlocks(stmt);
+    if (blocks.empty())
+        return;
+    const SelectBlock &b = blocks.back();
+    for (size_t i = forUpdateFrom(stmt, b.select, b.end); i < b.end; ++i) {
+        const size_t seconds = nextSig(stmt, i + 1);
+        if (!stmt[i].isWord("WAIT") || seconds >= stmt.size() || !stmt[seconds].is(TokenKind::Number) ||
+            stmt[seconds].tok.text.find_first_not_of("0123456789") != std::string::npos ||
+            nextSig(stmt, seconds + 1) != stmt.size())
+            continue;
+        t.lockWait = static_cast<unsigned>(std::min(std::strtoul(stmt[seconds].tok.text.c_str(), nullptr, 10),
+                                                    static_cast<unsigned long>(INT_MAX / 1000)));
+        stmt.erase(stmt.begin() + static_cast<long>(i), stmt.end());
+        return;
+    }
 }
 
 }  // namespace ocisql

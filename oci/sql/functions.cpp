@@ -29,6 +29,44 @@ void appendSql(Nodes &out, std::string_view sql)
     out.insert(out.end(), n.begin(), n.end());
 }
 
+// What the text tells of a value's type: a string, a whole or a decimal number, or nothing (NULL,
+// a bind, which takes the type of what is bound, any other value, whose type the server knows).
+enum class Written { Text, Whole, Decimal, Null, Bind, Value };
+
+Written writtenAs(const Nodes &piece)
+{
+    if (isKind(piece, TokenKind::String))
+        return Written::Text;
+    if (isWordPiece(piece, "NULL"))
+        return Written::Null;
+    if (isKind(piece, TokenKind::Bind))
+        return Written::Bind;
+    if (isNumberLiteral(piece))
+        return isDecimalLiteral(piece.back()) ? Written::Decimal : Written::Whole;
+    return Written::Value;
+}
+
+// `value` in the type of a first value written as `first`, as Oracle converts it there: beside a
+// string, a number or a date as TO_CHAR writes it; beside a number, a string read as a number
+// (ORA-01722 if it is none); beside a value of the server's type, a whole number as a literal of
+// no type of its own, which the server reads in that type (0 is '0' beside a text column and 0
+// beside a number). Values of the server's types alike it compares itself.
+Nodes inTypeOf(Written first, const Nodes &value)
+{
+    const Written written = writtenAs(value);
+    if (first == Written::Text &&
+        (written == Written::Whole || written == Written::Decimal || written == Written::Value)) {
+        Nodes text = snippet("zepik_oci.ora_text");
+        text.push_back(groupNode(value));
+        return text;
+    }
+    if ((first == Written::Whole || first == Written::Decimal) && written == Written::Text)
+        return castTo(value, "numeric");
+    if (first == Written::Value && written == Written::Whole)
+        return quotedNumber(value);
+    return value;
+}
+
 }  // namespace
 
 void rewriteDecode(Nodes &level)
@@ -44,6 +82,8 @@ void rewriteDecode(Nodes &level)
         // a whole number literal quoted; a decimal number or a quotient with "=", which
         // comparisons.cpp then writes for the column's type (NULL equals neither).
         const bool quoteNumbers = isValueOperand(args[0]);
+        // each result in the type of the first
+        const Written first = writtenAs(args[2]);
         Nodes out;
         appendSql(out, "CASE");
         size_t k = 1;
@@ -55,11 +95,11 @@ void rewriteDecode(Nodes &level)
             out.push_back(
                 groupNode(quoteNumbers && isNumberLiteral(args[k]) && !fraction ? quotedNumber(args[k]) : args[k]));
             appendSql(out, " THEN ");
-            append(out, args[k + 1]);
+            append(out, k == 1 ? args[k + 1] : inTypeOf(first, args[k + 1]));
         }
         if (k < args.size()) {
             appendSql(out, " ELSE ");
-            append(out, args[k]);
+            append(out, inTypeOf(first, args[k]));
         }
         appendSql(out, " END");
         level.erase(level.begin() + static_cast<long>(i), level.begin() + static_cast<long>(g) + 1);
@@ -81,6 +121,27 @@ void rewriteOracleFunctions(Nodes &level)
                 break;
             }
         }
+    }
+}
+
+void convertToFirstType(Nodes &level)
+{
+    for (size_t i = 0; i < level.size(); ++i) {
+        size_t g = level.size();
+        for (auto name : {"GREATEST", "LEAST", "NVL"})
+            g = std::min(g, callArguments(level, i, name));
+        if (g == level.size())
+            continue;
+        auto args = arguments(level[g]);
+        const Written first = writtenAs(args[0]);
+        bool converted = false;
+        for (size_t k = 1; k < args.size(); ++k) {
+            Nodes value = inTypeOf(first, args[k]);
+            converted = converted || render(value) != render(args[k]);
+            args[k] = std::move(value);
+        }
+        if (converted)
+            level[g].kids = joinWith(args, ", ");
     }
 }
 

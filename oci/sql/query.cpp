@@ -6,11 +6,6 @@ namespace ocisql {
 
 namespace {
 
-bool isSetOperator(const Node &n)
-{
-    return n.isWord("UNION") || n.isWord("INTERSECT") || n.isWord("MINUS") || n.isWord("EXCEPT");
-}
-
 // A keyword that ends the FROM list or the WHERE condition.
 bool endsClause(const Nodes &level, size_t i)
 {
@@ -28,7 +23,19 @@ bool endsClause(const Nodes &level, size_t i)
     return false;
 }
 
+// The FROM of a select, not that of IS [NOT] DISTINCT FROM (a DECODE's comparison).
+bool isFrom(const Nodes &level, size_t i)
+{
+    const size_t before = prevSig(level, i);
+    return level[i].isWord("FROM") && !(before < level.size() && level[before].isWord("DISTINCT"));
+}
+
 }  // namespace
+
+bool isSetOperator(const Node &n)
+{
+    return n.isWord("UNION") || n.isWord("INTERSECT") || n.isWord("MINUS") || n.isWord("EXCEPT");
+}
 
 std::vector<SelectBlock> selectBlocks(const Nodes &level)
 {
@@ -43,15 +50,16 @@ std::vector<SelectBlock> selectBlocks(const Nodes &level)
             ++j;
         b.listBegin = j;
         for (; j < level.size(); ++j) {
-            if (level[j].isWord("FROM") || level[j].isWord("INTO") || isSetOperator(level[j]))
+            if (isFrom(level, j) || level[j].isWord("INTO") || isSetOperator(level[j]))
                 break;
         }
         b.listEnd = j;
         if (j < level.size() && level[j].isWord("INTO")) {
             b.into = j;
-            j = findWord(level, "FROM", j);
+            while (j < level.size() && !isFrom(level, j))
+                ++j;
         }
-        if (j < level.size() && level[j].isWord("FROM")) {
+        if (j < level.size() && isFrom(level, j)) {
             b.from = j;
             for (++j; j < level.size() && !endsClause(level, j); ++j) {}
             b.fromEnd = j;
@@ -133,6 +141,15 @@ bool isAggregateCall(const Nodes &level, size_t i)
         return false;
     const size_t over = nextSig(level, args + 1);
     return !(over < level.size() && level[over].isWord("OVER"));
+}
+
+bool callsAggregate(const Nodes &level, size_t b, size_t e)
+{
+    for (size_t i = b; i < e; ++i)
+        if (isAggregateCall(level, i) ||
+            (level[i].group && !level[i].isSubquery() && callsAggregate(level[i].kids, 0, level[i].kids.size())))
+            return true;
+    return false;
 }
 
 bool isWholeSelectItem(const Nodes &level, size_t b, size_t e)

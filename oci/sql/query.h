@@ -17,6 +17,8 @@ struct SelectBlock {
     size_t end = none;                        // past the block (a set operator or the level's end)
 };
 
+// UNION, INTERSECT, MINUS or EXCEPT.
+bool isSetOperator(const Node &n);
 // The SELECT blocks of a level in order (UNION and the like separate them).
 std::vector<SelectBlock> selectBlocks(const Nodes &level);
 // Nodes `i` and the next significant one are the words of a clause ("ORDER", "BY").
@@ -37,6 +39,9 @@ std::optional<FromItem> parseFromItem(const Nodes &piece);
 // An aggregate function's name; a call of one at `i` that no OVER makes analytic.
 bool isAggregate(const Node &n);
 bool isAggregateCall(const Nodes &level, size_t i);
+// An aggregate called in nodes [b, e) of a level or in parentheses there (AVG is a quotient of
+// two), not in a subquery.
+bool callsAggregate(const Nodes &level, size_t b, size_t e);
 
 // Nodes [b, e) of a level are a whole item of a select list, without an alias.
 bool isWholeSelectItem(const Nodes &level, size_t b, size_t e);

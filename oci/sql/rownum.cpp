@@ -104,17 +104,6 @@ std::string takeRowCount(Nodes &condition)
     return {};
 }
 
-// An aggregate called in [b, e) or in parentheses there (AVG is a quotient of two), not in a
-// subquery.
-bool callsAggregate(const Nodes &level, size_t b, size_t e)
-{
-    for (size_t i = b; i < e; ++i)
-        if (isAggregateCall(level, i) ||
-            (level[i].group && !level[i].isSubquery() && callsAggregate(level[i].kids, 0, level[i].kids.size())))
-            return true;
-    return false;
-}
-
 // DISTINCT, GROUP BY or an aggregate: rows limited at the end would be counted first.
 bool groupsOrCounts(const Nodes &level, const SelectBlock &b)
 {

@@ -13,8 +13,10 @@ namespace ocisql {
 // names.cpp
 void foldQuotedNames(Nodes &level);      // "ATRIBUT1" -> "atribut1"
 void rewriteSysdate(Nodes &level);       // SYSDATE -> oracle.sysdate()
-void rewriteSequences(Nodes &level);     // s.NEXTVAL -> nextval('s')
 void rewriteSetOperators(Nodes &level);  // MINUS -> EXCEPT
+// whole statement: s.NEXTVAL -> nextval('s'); a sequence stepped and named more than once ->
+// zepik_oci.nextval('s') for each
+void rewriteSequences(Nodes &stmt);
 
 // functions.cpp
 void rewriteDecode(Nodes &level);           // DECODE -> CASE with NULL-safe equality
@@ -23,6 +25,9 @@ void nullEmptyResults(Nodes &level);        // ltrim(a, 'x') -> NULLIF(ltrim(a, 
 void rewriteToCharLiteral(Nodes &level);    // TO_CHAR('x') -> 'x', TO_CHAR(NULL) -> NULL
 void typeNullArguments(Nodes &level);       // nvl(null, 1) -> nvl(CAST(NULL AS numeric), 1)
 void mapCastTypes(Nodes &level);            // CAST(x AS NUMBER(5)) -> CAST(x AS numeric(5))
+// greatest('10', 9) -> greatest('10', zepik_oci.ora_text(9)), nvl(v, 0) -> nvl(v, '0'): the other values
+// of GREATEST, LEAST and NVL in the type of the first, as DECODE's results in that of the first result
+void convertToFirstType(Nodes &level);
 
 // literals.cpp
 void nullEmptyStrings(Nodes &level);      // '' -> NULL
@@ -66,6 +71,15 @@ void addLockedRowAddresses(Nodes &stmt);
 // forupdate.cpp (whole statement): select a.c from t a for update of a.c -> ... for update of a;
 // sets t.refusal when it cannot tell a column's table
 void lockTablesOfColumns(Nodes &stmt, Translation &t);
+// ... for update wait 5 -> ... for update, t.lockWait 5
+void takeLockWait(Nodes &stmt, Translation &t);
+
+// setoperators.cpp: a UNION b INTERSECT c -> (a UNION b) INTERSECT c
+void groupSetOperators(Nodes &level);
+
+// nestedaggregates.cpp: select max(avg(n)) from t group by g ->
+// select max(ora_nest1) FROM (SELECT avg(n) ora_nest1 from t group by g) ora_nest
+void unnestAggregates(Nodes &level);
 
 // rownum.cpp
 void rewriteRownum(Nodes &level);  // select rownum, x from t -> select row_number() over () AS rownum, x from t

@@ -22,13 +22,15 @@ namespace {
 // Order matters where rules meet: '' is NULL before any rule reads arguments; outer joins read
 // the conditions as written; CONCAT's arguments become texts and a text function's '' is NULL
 // before an ORDER BY or DECODE takes the call into a group of its own; DECODE quotes its own
-// numbers; the NULL typing sees GREATEST before it is renamed; ROWNUM is numbered before
+// numbers; the values of GREATEST, LEAST and NVL take the type of the first before the NULL
+// typing sees them, and it sees GREATEST before it is renamed; ROWNUM is numbered before
 // divisions take it as an operand; ROWID sees "ROWID" before quoted names fold to lower case;
 // AVG becomes a quotient, after the ORDER BY rules have seen the aggregate, and divisions take
 // their operands into parentheses of their own, which no later rule enters, before the operands
 // of || become texts and before a column compared with them gets its operator; ROWNUM's row
-// limit takes the FROM and WHERE into a subquery, and a distinct select goes into an inline
-// view, last, when every rule has seen its level.
+// limit takes the FROM and WHERE into a subquery, a distinct select goes into an inline view,
+// an aggregate of aggregates takes its groups into one, and the queries before an INTERSECT go
+// into parentheses, last, when every rule has seen its level.
 void rewriteLevel(Nodes &level)
 {
     nullEmptyStrings(level);
@@ -39,11 +41,11 @@ void rewriteLevel(Nodes &level)
     resolveOrderAliases(level);
     rewriteToCharLiteral(level);
     rewriteDecode(level);
+    convertToFirstType(level);
     typeNullArguments(level);
     mapCastTypes(level);
     rewriteOracleFunctions(level);
     rewriteSysdate(level);
-    rewriteSequences(level);
     rewriteSetOperators(level);
     rewriteRownum(level);
     quoteComparedNumbers(level);
@@ -56,6 +58,8 @@ void rewriteLevel(Nodes &level)
     rewriteQuotientComparisons(level);
     limitRownum(level);
     orderDistinctOutside(level);
+    unnestAggregates(level);
+    groupSetOperators(level);
 }
 
 // Placeholders become $1..$n, one number per bind name, numbered as they occur in the final
@@ -205,11 +209,14 @@ Translation translate(std::string_view oracleSql)
                 return t;
             rewriteReturningInto(*tree, t);
             unqualifySetTargets(*tree);
+            rewriteSequences(*tree);  // a sequence's NEXTVALs and CURRVALs are counted over the statement
             forEachLevel(*tree, rewriteLevel);
             markComparedBinds(*tree, t);
             refuseUnplaced(*tree, t);
-            if (!t.refusal && t.kind == StatementKind::Select)
+            if (!t.refusal && t.kind == StatementKind::Select) {
+                takeLockWait(*tree, t);
                 lockTablesOfColumns(*tree, t);
+            }
             if (t.refusal)
                 return t;
             if (t.kind == StatementKind::Select)

@@ -60,6 +60,7 @@ struct Translation {
                                                     // argument of type boolean comes back into so
     bool implicitCommit = false;                    // DDL and DCL: commit before and after
     bool firstRows = false;                         // a query hinted /*+ FIRST_ROWS */: planned for its first rows
+    std::optional<unsigned> lockWait;               // SELECT ... FOR UPDATE WAIT n: the seconds to wait for a row lock
     std::string savepoint;                          // name for Savepoint / RollbackToSavepoint
     std::string password;                           // CREATE USER / ALTER USER ... IDENTIFIED BY: never sent as
     size_t passwordAt = 0;                          // written; its verifier goes into statements[0] at passwordAt

@@ -5,8 +5,11 @@
 
 #include "platform/testkit/testdb.h"
 
+#include <chrono>
 #include <functional>
+#include <future>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -41,8 +44,13 @@ protected:
 
     void expectAnswers(const std::vector<Case> &cases, std::vector<Bind> *binds = nullptr)
     {
-        for (const auto &c : cases)
-            EXPECT_EQ(db->rows(c.sql, binds), Rows{c.row}) << c.sql;
+        for (const auto &c : cases) {
+            try {
+                EXPECT_EQ(db->rows(c.sql, binds), Rows{c.row}) << c.sql;
+            } catch (const std::exception &e) {
+                ADD_FAILURE() << c.sql << ": " << e.what();
+            }
+        }
     }
     // The quotient reads back as Oracle gives it, and the server holds exactly that value
     // (reading it, the client would round longer digits).
@@ -506,6 +514,105 @@ TEST_F(OracleAnswers, ATextComparedWithANumberColumnIsConverted)
     EXPECT_EQ(db->errorCode(), 1722) << db->error();
     db->rollback();
     exec("drop table oci_tekstovi");
+}
+
+// Queries as Oracle shapes and types them, each with Oracle's answer.
+TEST_F(OracleAnswers, QueriesTakeOraclesShapeAndTypes)
+{
+    exec("create table oci_oblik (g integer, n number, v varchar2(10))");
+    exec("insert into oci_oblik values (1, 1, '5')");
+    exec("insert into oci_oblik values (1, 3, '2.5')");
+    exec("insert into oci_oblik values (2, 10, null)");
+    exec("create sequence oci_niz start with 10 increment by 5");
+    expectAnswers({
+        // a DECODE over an inline view without a name
+        {"select decode(x, 1, 'jedan', 2, 'dva', 'ostalo') from (select 2 x from dual)", {"dva"}},
+        // the other values of GREATEST, LEAST and NVL in the type of the first, DECODE's other
+        // results in that of the first; a sum of texts read as numbers
+        {"select greatest('10', 9), least('a', 1), greatest(9, '10'), least(v, 10), greatest(v, 10) from oci_oblik "
+         "where n = 1",
+         {"9", "1", "10", "10", "5"}},
+        {"select decode(x, 1, 'a', 2), decode(x, 1, 'a', 0.50), decode(x, 3, n, 0) from (select 3 x, 4 n from dual)",
+         {"2", ".5", "4"}},
+        {"select count(*) from oci_oblik where nvl(v, 0) = 5", {"1"}},
+        {"select nvl(v, 0), nvl(n, '7') from oci_oblik where g = 2", {"0", "10"}},
+        {"select sum(v), avg(v), sum(distinct g) from oci_oblik", {"7.5", "3.75", "3"}},
+        // set operators of one rank, from left to right
+        {"select 'b' from dual union select 'a' from dual intersect select 'a' from dual", {"a"}},
+        // an aggregate of the groups' aggregates
+        {"select max(avg(n)), min(avg(n)), count(count(*)) from oci_oblik group by g", {"10", "2", "2"}},
+        // a sequence stepped once for a row however often the row names it
+        {"select oci_niz.nextval, oci_niz.nextval from dual", {"10", "10"}},
+        {"select oci_niz.currval, oci_niz.nextval, oci_niz.currval from dual", {"15", "15", "15"}},
+    });
+    // every row a value of its own, each of its NEXTVALs and CURRVALs that one, whatever the order
+    // the server computes the columns in
+    exec("insert into oci_oblik (g, n, v) select oci_niz.nextval, oci_niz.currval, oci_niz.nextval from oci_oblik");
+    expectAnswers({{"select count(*), count(distinct g), min(g) from oci_oblik where g > 2 and g = n and n = v",
+                    {"3", "3", "20"}}});
+    exec("update oci_oblik set v = oci_niz.nextval, n = oci_niz.currval where g > 2");
+    expectAnswers(
+        {{"select count(*), count(distinct n), min(n) from oci_oblik where g > 2 and n = v", {"3", "3", "35"}}});
+    // a text that is no number; two columns of other types, of which only the server knows the types
+    exec("insert into oci_oblik (g, v) values (3, 'x')");
+    const struct {
+        const char *sql;
+        sb4 error;
+    } refused[] = {
+        {"select sum(v) from oci_oblik", 1722},
+        {"select greatest(1, '1x'), decode(g, 1, 0, '1x') from oci_oblik", 1722},
+        {"select decode(g, 1, n, v) from oci_oblik", 932},
+        {"select nvl(n, v), greatest(n, v) from oci_oblik", 932},
+    };
+    for (const auto &r : refused) {
+        EXPECT_EQ(db->run(r.sql), OCI_ERROR) << r.sql;
+        EXPECT_EQ(db->errorCode(), r.error) << r.sql << ": " << db->error();
+    }
+    db->rollback();
+    exec("drop sequence oci_niz");
+    exec("drop table oci_oblik");
+}
+
+// SELECT ... FOR UPDATE WAIT n waits so many seconds for a row another session holds, then gives up
+// (ORA-30006), for a row of a later batch too; NOWAIT does not wait (ORA-00054). Other statements
+// wait as before.
+TEST_F(OracleAnswers, ForUpdateWaitGivesUpAfterItsSeconds)
+{
+    exec("create table oci_zakljucano (id integer)");
+    exec("insert into oci_zakljucano select g from generate_series(1, 150) g");
+    ASSERT_EQ(db->commit(), OCI_SUCCESS);
+    Session holder(kUser, kPassword, server());
+    ASSERT_EQ(holder.rows("select id from oci_zakljucano where id = 150 for update"), Rows{{"150"}});
+    // should the wait not give up, the holder lets go after a while and the rows come
+    std::promise<void> done;
+    std::thread release([&holder, finished = done.get_future()] {
+        if (finished.wait_for(std::chrono::minutes(2)) == std::future_status::timeout)
+            holder.rollback();
+    });
+    const struct {
+        const char *sql;
+        sb4 error;
+    } waits[] = {
+        {"select id from oci_zakljucano where id = 150 for update nowait", 54},
+        {"select id from oci_zakljucano where id = 150 for update wait 1", 30006},
+        {"select id from oci_zakljucano where id >= 149 for update of id wait 0", 30006},
+        {"select id from oci_zakljucano order by id for update wait 1", 30006},  // past the first batch
+    };
+    for (const auto &w : waits) {
+        try {
+            db->rows(w.sql);
+            ADD_FAILURE() << w.sql << " was not refused";
+        } catch (const std::exception &) {
+            EXPECT_EQ(db->errorCode(), w.error) << w.sql << ": " << db->error();
+        }
+    }
+    done.set_value();
+    release.join();
+    holder.rollback();
+    EXPECT_EQ(db->rows("select id from oci_zakljucano where id = 150 for update wait 5"), Rows{{"150"}});
+    EXPECT_EQ(db->rows("select current_setting('lock_timeout') from dual"), Rows{{"0"}});
+    db->rollback();
+    exec("drop table oci_zakljucano");
 }
 
 TEST_F(OracleAnswers, TheEmptyStringIsNull)

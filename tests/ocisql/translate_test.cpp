@@ -159,9 +159,9 @@ TEST(OrderBy, OfDistinctRowsOverAnAliasIsTakenOutside)
     expectTexts({
         {"select distinct a.x as p, a.y d from a where a.z = sysdate order by nvl(p, 0) desc, NVL(d, 1)",
          "select * from (select distinct a.x as p, a.y d from a where a.z = oracle.sysdate() ) ora_ord "
-         "order by nvl(p, 0) desc, NVL(d, 1)"},
+         "order by nvl(p, '0') desc, NVL(d, '1')"},
         {"select distinct a.x as p from a order by p desc", "select distinct a.x as p from a order by p desc"},
-        {"select a.x as p from a order by nvl(p, 0)", "select a.x as p from a order by nvl((a.x), 0)"},
+        {"select a.x as p from a order by nvl(p, 0)", "select a.x as p from a order by nvl((a.x), '0')"},
     });
 }
 
@@ -186,8 +186,8 @@ TEST(Functions, OracleMeaning)
          "select CASE WHEN ($1) IS NOT DISTINCT FROM (1) THEN a WHEN ($1) IS NOT DISTINCT FROM (2) THEN b END from t"},
         // a number searched in a column is compared as the column's type; nested DECODE
         {"select decode(status, 1, 'a', decode(x, null, 'n', 'm')) from t",
-         "select CASE WHEN (status) IS NOT DISTINCT FROM ('1') THEN 'a' ELSE CASE WHEN (x) IS NOT DISTINCT FROM "
-         "(null) THEN 'n' ELSE 'm' END END from t"},
+         "select CASE WHEN (status) IS NOT DISTINCT FROM ('1') THEN 'a' ELSE zepik_oci.ora_text(CASE WHEN (x) IS NOT "
+         "DISTINCT FROM (null) THEN 'n' ELSE 'm' END) END from t"},
         {"select greatest(a, b), LEAST(1, c) from t", "select oracle.greatest(a, b), oracle.least(1, c) from t"},
         {"select TO_CHAR('INO') || x, to_char(d, 'dd.mm.yyyy') from t",
          "select 'INO' || zepik_oci.ora_text(x), to_char(d, 'dd.mm.yyyy') from t"},
@@ -224,6 +224,32 @@ TEST(Functions, ConcatenationWritesEachOperandAsText)
          "select NULLIF(concat(zepik_oci.ora_text(n), 'x'), '') AS concat, NULLIF(concat(zepik_oci.ora_text(a), "
          "zepik_oci.ora_text(b)), '') AS concat from t where zepik_oci.ora_text(a) || zepik_oci.ora_text(b) = $1 and c "
          "like zepik_oci.ora_text($2)||'%'"},
+    });
+}
+
+// GREATEST, LEAST and NVL convert their other values to the type of the first, DECODE its other
+// results to that of the first result: to a text beside a string, to a number beside a number; a
+// whole number beside a column becomes a literal the server reads in the column's type.
+TEST(Functions, OtherValuesTakeTheTypeOfTheFirst)
+{
+    expectTexts({
+        {"select greatest('10', 9), least('a', 1, n, null, :b), nvl('x', 2.50) from t",
+         "select oracle.greatest('10', zepik_oci.ora_text(9)), oracle.least('a', zepik_oci.ora_text(1), "
+         "zepik_oci.ora_text(n), null, $1), nvl('x', zepik_oci.ora_text(2.50)) from t"},
+        {"select greatest(9, '10', n), least(-1.5, '2') from t",
+         "select oracle.greatest(9, CAST('10' AS numeric), n), oracle.least(-1.5, CAST('2' AS numeric)) from t"},
+        {"select nvl(v, 0) from t where nvl(v, 0) = 5 and greatest(a.b, 1, -2) > 0",
+         "select nvl(v, '0') from t where nvl(v, '0') = '5' and oracle.greatest(a.b, '1', '-2') > '0'"},
+        // a decimal number, a NULL or a bind first: as written
+        {"select nvl(a, 2.5), nvl(null, 1), nvl(:a, 0), greatest(b, null) from t",
+         "select nvl(a, 2.5), nvl(CAST(null AS numeric), 1), nvl(CAST($1 AS numeric), 0), oracle.greatest(b, null) "
+         "from t"},
+        {"select decode(x, 1, 'a', 2, 2.50, n), decode(x, 1, 0, '2.5'), decode(x, 1, a, 0), decode(x, 1, null, 5) "
+         "from t",
+         "select CASE WHEN (x) IS NOT DISTINCT FROM ('1') THEN 'a' WHEN (x) IS NOT DISTINCT FROM ('2') THEN "
+         "zepik_oci.ora_text(2.50) ELSE zepik_oci.ora_text(n) END, CASE WHEN (x) IS NOT DISTINCT FROM ('1') THEN 0 "
+         "ELSE CAST('2.5' AS numeric) END, CASE WHEN (x) IS NOT DISTINCT FROM ('1') THEN a ELSE '0' END, CASE WHEN "
+         "(x) IS NOT DISTINCT FROM ('1') THEN null ELSE 5 END from t"},
     });
 }
 
@@ -301,7 +327,7 @@ TEST(Literals, EmptyStringIsNull)
         // typed where nothing else would type it; TO_CHAR of nothing is nothing
         {"select nvl('', 'x'), length(''), to_char(''), decode(a, '', 'p', a) from t",
          "select nvl(CAST(NULL AS text), 'x'), length(NULL), NULL, CASE WHEN (a) IS NOT DISTINCT FROM (NULL) THEN 'p' "
-         "ELSE a END from t"},
+         "ELSE zepik_oci.ora_text(a) END from t"},
         // a quote doubled inside a string is no empty string
         {"insert into t values ('', 'it''s', '''', ' ')", "insert into t values (NULL, 'it''s', '''', ' ')"},
         {"update t set a = '' where b = ''and c = 1", "update t set a = NULL where b = NULL and c = '1'"},
@@ -320,7 +346,7 @@ TEST(Division, IsTheNumberDivisionWithItsOperands)
          "OPERATOR(zepik_oci./) z), 1+(2 OPERATOR(zepik_oci./) 3) from t"},
         {"select count(*)/3, round(7/2), t.a/nvl(t.b, 1), \"ATRIBUT1\"/-2 from t",
          "select (count(*) OPERATOR(zepik_oci./) 3), round((7 OPERATOR(zepik_oci./) 2)), (t.a OPERATOR(zepik_oci./) "
-         "nvl(t.b, 1)), (\"atribut1\" OPERATOR(zepik_oci./) -2) from t"},
+         "nvl(t.b, '1')), (\"atribut1\" OPERATOR(zepik_oci./) -2) from t"},
         {"select case when a > 0 then 1 end/2, sum(x) over (partition by y)/x.z from t",
          "select (case when a > '0' then 1 end OPERATOR(zepik_oci./) 2), (sum(x) over (partition by y) "
          "OPERATOR(zepik_oci./) x.z) from t"},
@@ -357,7 +383,7 @@ TEST(Division, AColumnComparedWithAQuotientKeepsItsKey)
          "nvl(a, 0) <> .5",
          "select 1 from t where id OPERATOR(zepik_oci.<) (2.5) and n OPERATOR(zepik_oci.=) (2.0) and (s "
          "OPERATOR(zepik_oci.=) (1.5) OR s OPERATOR(zepik_oci.=) ($1)) and NOT (x.y OPERATOR(zepik_oci.=) (1e1) OR x.y "
-         "OPERATOR(zepik_oci.=) (2)) and k OPERATOR(zepik_oci.<=) (-2.5) and (nvl(a, 0)) OPERATOR(zepik_oci.<>) (.5)"},
+         "OPERATOR(zepik_oci.=) (2)) and k OPERATOR(zepik_oci.<=) (-2.5) and (nvl(a, '0')) OPERATOR(zepik_oci.<>) (.5)"},
         {"update t set a = 10/4 where a + id = 1/3 and id = 1/3 + x and id > x/2",
          "update t set a = (10 OPERATOR(zepik_oci./) 4) where (a + id) OPERATOR(zepik_oci.=) (1 OPERATOR(zepik_oci./) "
          "3) and id = (1 OPERATOR(zepik_oci./) 3) + x and id > (x OPERATOR(zepik_oci./) 2)"},
@@ -424,6 +450,31 @@ TEST(Rownum, NumbersTheRowsAsTheyComeAndLimitsThem)
     }
 }
 
+// FOR UPDATE WAIT n: the client waits so many seconds for each row lock.
+TEST(ForUpdate, WaitGivesTheSecondsToWait)
+{
+    const struct {
+        const char *oracle;
+        const char *postgres;
+        std::optional<unsigned> seconds;
+    } cases[] = {
+        {"select c from t where id = :id for update wait 5", "select c, t.ora_rowid from t where id = $1 for update ",
+         5},
+        {"select a.c from t a for update of a.c wait 0", "select a.c, a.ora_rowid from t a for update of a", 0},
+        {"select c from t for update wait 99999999999", "select c, t.ora_rowid from t for update ", 2147483},
+        {"select c from t for update nowait", "select c, t.ora_rowid from t for update nowait", std::nullopt},
+        // not seconds as Oracle writes them: the server refuses it
+        {"select c from t for update wait 1.5", "select c, t.ora_rowid from t for update wait 1.5", std::nullopt},
+        {"select wait from t where wait = 5", "select wait from t where wait = '5'", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        const auto t = translate(c.oracle);
+        ASSERT_EQ(t.statements.size(), 1u) << c.oracle;
+        EXPECT_EQ(t.statements[0], c.postgres) << c.oracle;
+        EXPECT_EQ(t.lockWait, c.seconds) << c.oracle;
+    }
+}
+
 TEST(Subqueries, InFromGetAnAlias)
 {
     expectTexts({
@@ -431,15 +482,70 @@ TEST(Subqueries, InFromGetAnAlias)
          "select count(*) from (\nselect T.*, T.ora_rowid AS \"ROWID\" from trajanje_osiguranja T\n) ora_sub1"},
         {"select * from (select 1 from dual) x, (select 2 from dual)",
          "select * from (select 1 from dual) x, (select 2 from dual) ora_sub1"},
+        // a DECODE's CASE is a select item, its FROM none of the select's
+        {"select decode(x, 1, 'jedan', 'ostalo') from (select 2 x from dual) where rownum <= 1",
+         "select CASE WHEN (x) IS NOT DISTINCT FROM ('1') THEN 'jedan' ELSE 'ostalo' END from (SELECT * FROM (select "
+         "2 x from dual) ora_sub1 LIMIT 1) ora_sub1 "},
     });
 }
 
+// A sequence a statement steps and names more than once steps once for a row: each of its
+// NEXTVALs and CURRVALs is the value of that row.
 TEST(Sequences, NextvalAndCurrval)
 {
     expectTexts({
         {"select S_DOKUMENTI.NEXTVAL from dual", "select nextval('s_dokumenti') from dual"},
         {"select developer.s_x.currval from dual", "select currval('developer.s_x') from dual"},
         {"insert into t (id, a) select s_t.nextval, a from u", "insert into t (id, a) select nextval('s_t'), a from u"},
+        {"select s.nextval, s.nextval, s.currval, u.currval, v.nextval from dual",
+         "select zepik_oci.nextval('s'), zepik_oci.nextval('s'), zepik_oci.nextval('s'), currval('u'), nextval('v') "
+         "from dual"},
+        {"select s.currval, nvl(developer.s.nextval, 0), developer.s.currval from dual",
+         "select currval('s'), nvl(zepik_oci.nextval('developer.s'), '0'), zepik_oci.nextval('developer.s') from dual"},
+        {"insert into t values (s.nextval, 'x' || s.currval)",
+         "insert into t values (zepik_oci.nextval('s'), 'x' || zepik_oci.ora_text(zepik_oci.nextval('s')))"},
+        {"update t set a = s.nextval, b = s.nextval where c = 1",
+         "update t set a = zepik_oci.nextval('s'), b = zepik_oci.nextval('s') where c = '1'"},
+    });
+}
+
+// Oracle's set operators are of one rank, taken left to right.
+TEST(SetOperators, TakenFromLeftToRight)
+{
+    expectTexts({
+        {"select 'b' from dual union select 'a' from dual intersect select 'a' from dual",
+         "(select 'b' from dual union select 'a' from dual) intersect select 'a' from dual"},
+        {"(select a from t) union all select b from u intersect select c from v minus select d from w intersect "
+         "select e from x order by 1",
+         "(((select a from t) union all select b from u) intersect select c from v EXCEPT select d from w) intersect "
+         "select e from x order by 1"},
+        {"select * from t where a in (select a from u union select b from v intersect select c from w)",
+         "select * from t where a in ((select a from u union select b from v) intersect select c from w)"},
+        {"insert into t select a from u minus select b from v intersect select c from w",
+         "insert into t (select a from u EXCEPT select b from v) intersect select c from w"},
+        // INTERSECT first binds as PostgreSQL binds it
+        {"select a from t intersect select b from u union select c from v",
+         "select a from t intersect select b from u union select c from v"},
+    });
+}
+
+// An aggregate of aggregates over a GROUP BY is one over the groups' values.
+TEST(NestedAggregates, AggregateTheGroupsValues)
+{
+    expectTexts({
+        {"select max(avg(n)) from t group by g",
+         "select max(ora_nest1) FROM (SELECT (sum(n) OPERATOR(zepik_oci./) count(n)) ora_nest1 from t group by g) "
+         "ora_nest "},
+        {"select count(distinct max(x)), 'Ukupno: ' || sum(count(*)) * 2 from t where a = 1 group by g having "
+         "count(*) > 1 order by g",
+         "select count(distinct ora_nest1), 'Ukupno: ' || zepik_oci.ora_text(sum(ora_nest2) * 2) FROM (SELECT max(x) "
+         "ora_nest1, count(*) ora_nest2 from t where a = '1' group by g having count(*) > '1') ora_nest "},
+        {"select min(sum(x)) from t group by g union select 1 from dual order by 1",
+         "select min(ora_nest1) FROM (SELECT sum(x) ora_nest1 from t group by g) ora_nest union select 1 from dual "
+         "order by 1"},
+        // without a GROUP BY, or over an analytic window, as written
+        {"select max(avg(n)) from t", "select max((sum(n) OPERATOR(zepik_oci./) count(n))) from t"},
+        {"select g, sum(sum(n)) over () from t group by g", "select g, sum(sum(n)) over () from t group by g"},
     });
 }
 
