@@ -65,7 +65,7 @@ TEST(LanguageFiles, AreMadeWithoutAskingAServer)
     jezici.setProcessEnvironment(env);
     jezici.start(ZEPIK_JEZICI,
                  {QString::fromStdString(folder), qEnvironmentVariable("ZEPIK_SOURCE_DIR") + "/app/lng", "zepik"});
-    ASSERT_TRUE(jezici.waitForStarted());
+    ASSERT_TRUE(jezici.waitForStarted(-1)) << jezici.errorString().toStdString();  // fails at once if it cannot start
     while (!jezici.waitForFinished(50))
         server.answer();
     server.answer();

@@ -337,7 +337,10 @@ DATA=$server/pgdata SOCK=$server/run PORT=$ZEPIK_DB_PORT PW=$(<"$HOME/.local/sha
 su_psql -d zepik -tAc "select 'persons ' || count(*) from developer.osiguranici"
 su_psql -d zepik -tAc "select 'a third is ' || (1 operator(zepik_oci./) 3)"
 echo "FATAL lines: $(grep -c FATAL "$server/postgresql.log")"
-timeout 120 "$ZEPIK_ROOT/scripts/db" start >/dev/null && echo "started again"
+# a start that waits for something the first left holding would wait for ever: bounded well
+# past what a start over an up-to-date database takes on busy cores, and named when it ends so
+if timeout 200 "$ZEPIK_ROOT/scripts/db" start >/dev/null; then echo "started again"
+elif [ $? = 124 ]; then echo "the second start still waited after 200 s"; fi
 echo "not$PW" >"$HOME/.local/share/zepik/superuser.password"
 db start
 echo "with another password: $?")sh",

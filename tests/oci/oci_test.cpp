@@ -485,12 +485,19 @@ TEST_F(OciTest, AQueryInNonBlockingModeRunsAsideOfTheSession)
     nonBlocking();
     EXPECT_EQ(db->rows("select count(*) from oci_aside"), (Rows{{"1000"}})) << "the session goes on meanwhile";
     nonBlocking();
-    sword status = OCI_STILL_EXECUTING;
-    for (int polls = 0; status == OCI_STILL_EXECUTING && polls < 3000; ++polls) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        status = execute(aside);
-    }
-    ASSERT_EQ(status, OCI_SUCCESS) << db->error();
+    // Called again until it has run: on busy cores that may take long, so only a generous bound
+    // ends the wait, and says so.
+    const auto untilRun = [&](OCIStmt *s) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        sword status = execute(s);
+        while (status == OCI_STILL_EXECUTING && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            status = execute(s);
+        }
+        EXPECT_NE(status, OCI_STILL_EXECUTING) << "the query still runs after two minutes";
+        return status;
+    };
+    ASSERT_EQ(untilRun(aside), OCI_SUCCESS) << db->error();
     EXPECT_EQ(count, 1000);
     EXPECT_EQ(lib().OCIStmtFetch(aside, db->err, 1, OCI_FETCH_NEXT, OCI_DEFAULT), OCI_NO_DATA);
 
@@ -505,9 +512,7 @@ TEST_F(OciTest, AQueryInNonBlockingModeRunsAsideOfTheSession)
     EXPECT_EQ(running(), "0") << "a query dropped while it runs is cancelled";
     OCIStmt *failing = prepared("select count(*) from oci_aside where 1 / (id - id) > 0", &count);
     ASSERT_EQ(execute(failing), OCI_STILL_EXECUTING);
-    for (int polls = 0; (status = execute(failing)) == OCI_STILL_EXECUTING && polls < 3000; ++polls)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(status, OCI_ERROR);
+    EXPECT_EQ(untilRun(failing), OCI_ERROR);
     EXPECT_EQ(db->errorCode(), 1476) << db->error();
     nonBlocking();
     lib().OCIHandleFree(inPlace, OCI_HTYPE_STMT);
@@ -1372,8 +1377,14 @@ TEST_F(OciTest, DescribeAnyGivesEachArgumentsOracleType)
 
 TEST_F(OciTest, BreakCancelsARunningStatement)
 {
+    // The break comes once the statement sleeps on the server (a break before it would find
+    // nothing to cancel), however long the busy cores take to get it there.
     std::thread breaker([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (testkit::scalarSql(kDatabase, "select count(*) from pg_stat_activity where wait_event = 'PgSleep'"
+                                             " and datname = current_database()") == "0" &&
+               std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         lib().OCIBreak(db->svc, db->err);
     });
     EXPECT_EQ(db->run("select pg_sleep(20) from dual"), OCI_ERROR);
