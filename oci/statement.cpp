@@ -185,15 +185,24 @@ ParamValue bindValue(OCIBind &b, ub4 iteration, Connection &c)
     return loadValue(element, b.size, b.dataType, null, length, c.oracleDateType());
 }
 
-// The value of $k+1. A double that is no whole number goes as a numeric where the statement
-// compares the bind alone with a value: untyped, the server would read it as the type of the
-// other side, and an integer column would refuse 2.5 where Oracle compares the two as numbers
-// (id = 2.5 holds for no row). Elsewhere it goes untyped, a number or a text as it meets one.
+// The value of $k+1. Untyped, a bind is read as what it meets: the column it is compared with or
+// stored into (an integer key keeps its index), a text function's text. A number bound is a
+// NUMBER to Oracle wherever it stands, so it goes typed where nothing else types it, or where
+// the server would read it as the wrong thing: as an operand of arithmetic or a sign, or an
+// argument of a number function, with the type PostgreSQL gives the same number written in the
+// statement (an integer, a bigint, a numeric: :x + 1 is read as 2.5 + 1 is); and one that is no
+// whole number of a bigint, alone on one side of a comparison, as a zepik_oci.bound_number,
+// which an integer key compares as a number (id = 2.5 holds for no row) and keeps its index
+// for.
 ParamValue paramValue(const ocisql::Translation &t, size_t k, OCIBind &b, ub4 iteration, Connection &c)
 {
     ParamValue v = bindValue(b, iteration, c);
-    if (v.beyondInteger && t.comparedBinds.count(t.params[k]))
-        v.type = pgtype::kNumeric;
+    if (!v.numberType)
+        return v;
+    if (!v.null && v.numberType == pgtype::kNumeric && t.comparedBinds.count(t.params[k]))
+        v.type = c.boundNumberType();
+    else if (t.numberBinds.count(t.params[k]))
+        v.type = v.numberType;
     return v;
 }
 
@@ -595,8 +604,8 @@ ub4 runArray(OCIStmt &s, Connection &c, const std::vector<OCIBind *> &of, ub4 it
     // the text gets only the placeholders it uses: the server cannot type one it never sees
     const size_t width = std::min(perRow, of.size());
     // the values are made while a pipeline or a COPY is open, where nothing else may be asked
-    // of the server: the type of dates is asked before
-    c.oracleDateType();
+    // of the server: the types of dates and numbers are asked before
+    c.boundNumberType();
     const CopyInsert *copy = insert && iters > 1 ? copyInsertOf(s, *insert, c) : nullptr;
     if (copy && copy->highestPlaceholder() > of.size())
         copy = nullptr;  // a placeholder no bind stands for: the server says what is wrong

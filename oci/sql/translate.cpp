@@ -205,8 +205,11 @@ Translation translate(std::string_view oracleSql)
                 return t;
             rewriteReturningInto(*tree, t);
             unqualifySetTargets(*tree);
-            forEachLevel(*tree, rewriteLevel);
+            // where a bind stands, as written: the rewrites move binds into texts of their own (a
+            // row limit's subquery, a comparison of zepik_oci's)
             markComparedBinds(*tree, t);
+            markNumberBinds(*tree, t);
+            forEachLevel(*tree, rewriteLevel);
             refuseUnplaced(*tree, t);
             if (!t.refusal && t.kind == StatementKind::Select)
                 lockTablesOfColumns(*tree, t);
