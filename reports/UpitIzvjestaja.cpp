@@ -4,7 +4,7 @@
 #include "platform/core/formatsettings.h"
 #include "platform/core/text.h"
 
-#include <climits>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -24,13 +24,19 @@ EParametarIzvjestaja neispravna(const TParametar &p, const char *sta)
 
 TFieldType tipVrijednosti(const TParametar &p)
 {
-    switch (p.Tip) {
-    case tpCijeliBroj:
-    case tpBrojSaZarezom: return ftFloat;
-    case tpDatum:
-    case tpDatumIVrijeme: return ftDateTime;
-    default: return ftString;
-    }
+    return p.Tip == tpDatum || p.Tip == tpDatumIVrijeme ? ftDateTime : ftString;
+}
+
+// A number's value is its text, which the query reads with TO_NUMBER: every typed digit counts, as
+// many as no double or 64-bit integer holds.
+bool jeBroj(const TParametar &p) { return p.Tip == tpCijeliBroj || p.Tip == tpBrojSaZarezom; }
+
+bool cijeliBroj(const String &tekst)
+{
+    const std::u16string &t = tekst.utf16();
+    const size_t prva = !t.empty() && (t[0] == u'-' || t[0] == u'+') ? 1 : 0;
+    return t.size() > prva &&
+           std::all_of(t.begin() + std::ptrdiff_t(prva), t.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
 }
 
 Variant procitaj(const TParametar &p)
@@ -41,20 +47,18 @@ Variant procitaj(const TParametar &p)
     if (tekst.IsEmpty())
         return Null;
     switch (p.Tip) {
-    case tpCijeliBroj: {
-        Int64 broj = 0;
-        if (!TryStrToInt64(tekst, broj))
+    case tpCijeliBroj:
+        if (!cijeliBroj(tekst))
             throw neispravna(p, "cijeli broj");
-        return broj >= INT_MIN && broj <= INT_MAX ? Variant(int(broj)) : Variant(double(broj));
-    }
+        return Variant(tekst);
     case tpBrojSaZarezom: {
-        double broj = 0;
+        double broj = 0;  // whether it is a number; the query reads the text itself
         if (!TryStrToFloat(tekst, broj) &&
             !TryStrToFloat(
                 StringReplace(tekst, ".", String(std::u16string(1, FormatSettings().DecimalSeparator)), rfReplaceAll),
                 broj))
             throw neispravna(p, "broj");
-        return broj;
+        return Variant(tekst);
     }
     case tpDatum: {
         TDateTime datum;
@@ -125,7 +129,9 @@ TUpitIzvjestaja VeziParametre(const std::vector<String> &sql, const std::vector<
             }
             const String ime(t.substr(i + 1, kraj - i - 1));
             if (const int k = nadji(parametri, ime); k >= 0)
-                rezultat += (":IZV_P" + IntToStr(k + 1)).utf16();
+                rezultat += (jeBroj(parametri[size_t(k)]) ? "TO_NUMBER(:IZV_P" + IntToStr(k + 1) + ")"
+                                                          : ":IZV_P" + IntToStr(k + 1))
+                                .utf16();
             else if (const int d = SameText(Copy(ime, 1, 3), "def") ? nadji(parametri, Copy(ime, 4, Length(ime))) : -1;
                      d >= 0)
                 rezultat += ("(:IZV_D" + IntToStr(d + 1) + " = 1)").utf16();
