@@ -241,6 +241,8 @@ std::optional<OraError> detailedError(const PGresult *r, const std::string &stat
         return missingObject(message);
     if (state == "42883")
         return oraError(undefinedFunction(message));
+    if (state == "42846")  // a value that does not become the other's type (CASE ... THEN :x ELSE 0 END)
+        return oraError(Ora::InconsistentDatatypes);
     if (state == "2BP01" && startsWith(message, "CASCADE must be specified"))
         return oraError(Ora::CascadeRequired, {quotedRole(message)});
     if (state == "2BP01" && startsWith(message, "cannot drop table") &&

@@ -520,6 +520,22 @@ TEST_F(OracleAnswers, ABoundNumberIsANumberWhereverItStands)
             ADD_FAILURE() << c.sql << ": " << e.what();
         }
     }
+    // refused as README lists it, never answered otherwise
+    const struct {
+        std::string sql;
+        std::vector<Bind> binds;
+        sb4 error;
+    } refused[] = {
+        {"select nvl(i, :1) from oci_vezani", half, 1722},
+        {"select decode(:1, 1, 'a') from dual", half, 1722},
+        {"select case when id > :1 then :1 else 0 end from oci_vezani", half, 932},
+        {"select :a * :b from dual", {Bind::integer(":A", 50000), Bind::integer(":B", 50000)}, 1438},
+    };
+    for (const auto &c : refused) {
+        std::vector<Bind> binds = c.binds;
+        EXPECT_EQ(db->run(c.sql, &binds), OCI_ERROR) << c.sql;
+        EXPECT_EQ(db->errorCode(), c.error) << c.sql << ": " << db->error();
+    }
     exec("drop table oci_vezani");
 }
 
