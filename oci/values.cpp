@@ -134,8 +134,7 @@ void setLength(const Element &e, size_t n)
         *e.length = static_cast<ub2>(std::min<size_t>(n, 65535));
 }
 
-// The type PostgreSQL gives the number `digits` (as the client writes a bound one) written as a
-// literal.
+// The type PostgreSQL gives the whole number `digits` written as a literal.
 Oid literalType(const std::string &digits)
 {
     const char *begin = digits.data(), *end = begin + digits.size();
@@ -495,7 +494,8 @@ ParamValue loadValue(const void *data, sb4 size, ub2 type, bool null, long lengt
         char buf[64];
         const auto r = std::to_chars(buf, buf + sizeof buf, d);
         p.bytes = oracleNumberText({buf, static_cast<size_t>(r.ptr - buf)});
-        p.numberType = literalType(p.bytes);
+        p.numberType = kNumeric;
+        p.beyondInteger = std::isfinite(d) && (d != std::trunc(d) || d < -0x1p63 || d >= 0x1p63);
         break;
     }
     case SQLT_DAT: {

@@ -530,6 +530,7 @@ TEST_F(OracleAnswers, ABoundNumberIsANumberWhereverItStands)
         {"select decode(:1, 1, 'a') from dual", half, 1722},
         {"select case when id > :1 then :1 else 0 end from oci_vezani", half, 932},
         {"select :a * :b from dual", {Bind::integer(":A", 50000), Bind::integer(":B", 50000)}, 1438},
+        {"select lpad('x', :1 + 1, '0') from dual", half, 932},
     };
     for (const auto &c : refused) {
         std::vector<Bind> binds = c.binds;
