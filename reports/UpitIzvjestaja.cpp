@@ -5,6 +5,7 @@
 #include "platform/core/text.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -22,14 +23,21 @@ EParametarIzvjestaja neispravna(const TParametar &p, const char *sta)
     return EParametarIzvjestaja("Vrijednost \"" + p.Vrijednost + "\" parametra " + p.Naziv + " nije " + sta + ".");
 }
 
-TFieldType tipVrijednosti(const TParametar &p)
+// How a value goes: a date as a date; a whole number that an integer holds as that integer,
+// which a function of whole numbers (ADD_MONTHS, LPAD) takes as well; any other number as its
+// text, which the query reads with TO_NUMBER, every typed digit kept (a double would read
+// 30,4999999999999999999 as 30,5); a text as it is.
+TFieldType tipVrijednosti(const TParametar &p, const Variant &v)
 {
-    return p.Tip == tpDatum || p.Tip == tpDatumIVrijeme ? ftDateTime : ftString;
+    if (p.Tip == tpDatum || p.Tip == tpDatumIVrijeme)
+        return ftDateTime;
+    return v.VarType() == varInteger ? ftInteger : ftString;
 }
 
-// A number's value is its text, which the query reads with TO_NUMBER: every typed digit counts, as
-// many as no double or 64-bit integer holds.
-bool jeBroj(const TParametar &p) { return p.Tip == tpCijeliBroj || p.Tip == tpBrojSaZarezom; }
+bool tekstBroja(const TParametar &p, const Variant &v)
+{
+    return (p.Tip == tpCijeliBroj || p.Tip == tpBrojSaZarezom) && v.VarType() == varString;
+}
 
 bool cijeliBroj(const String &tekst)
 {
@@ -47,10 +55,12 @@ Variant procitaj(const TParametar &p)
     if (tekst.IsEmpty())
         return Null;
     switch (p.Tip) {
-    case tpCijeliBroj:
+    case tpCijeliBroj: {
+        Int64 broj = 0;
         if (!cijeliBroj(tekst))
             throw neispravna(p, "cijeli broj");
-        return Variant(tekst);
+        return TryStrToInt64(tekst, broj) && broj >= INT_MIN && broj <= INT_MAX ? Variant(int(broj)) : Variant(tekst);
+    }
     case tpBrojSaZarezom: {
         double broj = 0;  // whether it is a number; the query reads the text itself
         if (!TryStrToFloat(tekst, broj) &&
@@ -101,10 +111,13 @@ Variant VrijednostParametra(const TParametar &parametar)
 TUpitIzvjestaja VeziParametre(const std::vector<String> &sql, const std::vector<TParametar> &parametri)
 {
     TUpitIzvjestaja upit;
+    std::vector<bool> tekstoviBrojeva;
     for (size_t k = 0; k < parametri.size(); ++k) {
         const TParametar &p = parametri[k];
         const String broj = IntToStr(int(k) + 1);
-        upit.Vrijednosti.push_back({"IZV_P" + broj, tipVrijednosti(p), VrijednostParametra(p)});
+        const Variant vrijednost = VrijednostParametra(p);
+        tekstoviBrojeva.push_back(tekstBroja(p, vrijednost));
+        upit.Vrijednosti.push_back({"IZV_P" + broj, tipVrijednosti(p, vrijednost), vrijednost});
         upit.Vrijednosti.push_back({"IZV_D" + broj, ftInteger, Variant(p.Vrijednost == p.Default ? 1 : 0)});
     }
     char16_t navodnik = 0;  // the quote the text is in, carried from line to line
@@ -129,8 +142,8 @@ TUpitIzvjestaja VeziParametre(const std::vector<String> &sql, const std::vector<
             }
             const String ime(t.substr(i + 1, kraj - i - 1));
             if (const int k = nadji(parametri, ime); k >= 0)
-                rezultat += (jeBroj(parametri[size_t(k)]) ? "TO_NUMBER(:IZV_P" + IntToStr(k + 1) + ")"
-                                                          : ":IZV_P" + IntToStr(k + 1))
+                rezultat += (tekstoviBrojeva[size_t(k)] ? "TO_NUMBER(:IZV_P" + IntToStr(k + 1) + ")"
+                                                        : ":IZV_P" + IntToStr(k + 1))
                                 .utf16();
             else if (const int d = SameText(Copy(ime, 1, 3), "def") ? nadji(parametri, Copy(ime, 4, Length(ime))) : -1;
                      d >= 0)

@@ -49,13 +49,14 @@ TEST(UpitIzvjestaja, PlaceholdersBecomeBindVariablesByWholeName)
     EXPECT_EQ(u.Linije, (std::vector<String>{"WHERE", "      (((:IZV_D1 = 1)) OR (T.datum >= :IZV_P1))",
                                              "AND   (((:IZV_D2 = 1)) OR (T.datum < :IZV_P2)) AND T.ime = :IZV_P3",
                                              "AND   T.x = ':DAT' AND T.y = :NEPOZNAT", "AND   (:IZV_D3 = 1)",
-                                             "AND   T.iznos < TO_NUMBER(:IZV_P4) AND T.god = TO_NUMBER(:IZV_P5) - 1"}));
+                                             "AND   T.iznos < TO_NUMBER(:IZV_P4) AND T.god = :IZV_P5 - 1"}));
     EXPECT_EQ(vezana(u, "IZV_P1"), Variant(EncodeDate(2026, 3, 1)));
     EXPECT_EQ(vezana(u, "IZV_D1"), Variant(0)) << "a value other than the default";
     EXPECT_TRUE(vezana(u, "IZV_P2").IsNull()) << "empty";
     EXPECT_EQ(vezana(u, "IZV_D2"), Variant(1)) << "at the default";
     EXPECT_EQ(vezana(u, "IZV_P3"), Variant("O'NEIL")) << "text as typed, quotes and all";
     EXPECT_EQ(vezana(u, "IZV_P4"), Variant("30,4999999999999999999")) << "a number as its digits";
+    EXPECT_EQ(vezana(u, "IZV_P5"), Variant(2026)) << "a whole number an integer holds as that integer";
     EXPECT_EQ(VeziParametre({"SELECT 1", "FROM dual"}, {}).Linije, (std::vector<String>{"SELECT 1", "FROM dual"}));
 }
 
@@ -66,7 +67,7 @@ TEST(UpitIzvjestaja, EachTypeTakesItsValuesAndRefusesOthers)
         const char *Tekst;
         Variant Ocekivano;  // Unassigned: refused
     } slucajevi[] = {
-        {tpCijeliBroj, " 42 ", Variant("42")},
+        {tpCijeliBroj, " 42 ", Variant(42)},
         {tpCijeliBroj, "-4200000000", Variant("-4200000000")},
         {tpCijeliBroj, "123456789012345678901234567890", Variant("123456789012345678901234567890")},
         {tpCijeliBroj, "4,5", Unassigned},
@@ -204,7 +205,8 @@ TEST_F(UpitNaServeru, ValuesAndPeriodFindTheirRows)
 }
 
 // A number parameter keeps every digit typed, past what a double holds (29,9999999999999999999
-// would be 30) or a 64-bit integer, as the heading prints it; in arithmetic too.
+// would be 30) or a 64-bit integer, as the heading prints it; in arithmetic too. A whole number
+// goes on to a function of whole numbers.
 TEST_F(UpitNaServeru, ANumberKeepsEveryTypedDigit)
 {
     const auto iznos = [](const char *v) { return parametar("IZNOS", tpBrojSaZarezom, v, "0"); };
@@ -215,6 +217,9 @@ TEST_F(UpitNaServeru, ANumberKeepsEveryTypedDigit)
     EXPECT_EQ(
         imena({"      T.iznos * 1e20 < :GRANICA"}, {parametar("GRANICA", tpCijeliBroj, "2000000000000000000001", "0")}),
         (std::vector<String>{"ANA", "O'NEIL"}));
+    EXPECT_EQ(imena({"      add_months(T.datum, -:MJESECI) < TO_DATE('10.02.2026', 'dd.mm.yyyy')"},
+                    {parametar("MJESECI", tpCijeliBroj, "1", "0")}),
+              (std::vector<String>{"ANA", "O'NEIL"}));
 }
 
 }  // namespace
