@@ -510,6 +510,7 @@ TEST_F(OracleAnswers, ABoundNumberIsANumberWhereverItStands)
          two,
          {"00x", "bcd", "2022"}},
         {"select nvl(v, :1) from oci_vezani", half, {".5"}},
+        {"select count(*) from oci_vezani where id = :1 and n is null", {at(1, Bind::text("", "1"))}, {"1"}},
         {"select nvl(i, :1) from oci_vezani", two, {"2"}},
     };
     for (const auto &c : cases) {
@@ -531,6 +532,7 @@ TEST_F(OracleAnswers, ABoundNumberIsANumberWhereverItStands)
         {"select case when id > :1 then :1 else 0 end from oci_vezani", half, 932},
         {"select :a * :b from dual", {Bind::integer(":A", 50000), Bind::integer(":B", 50000)}, 1438},
         {"select lpad('x', :1 + 1, '0') from dual", half, 932},
+        {"select count(*) from oci_vezani where id = :1", {at(1, Bind::text("", "x"))}, 1722},
     };
     for (const auto &c : refused) {
         std::vector<Bind> binds = c.binds;
