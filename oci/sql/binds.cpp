@@ -9,10 +9,12 @@ namespace ocisql {
 
 namespace {
 
-// Oracle's functions of a number, which the server tells from their other overloads (of a date,
-// a double, an integer) by the argument's type; of TO_CHAR, the first argument only.
-constexpr std::string_view numberFunctions[] = {"ABS", "CEIL",  "EXP",   "FLOOR", "LN",   "LOG",
-                                                "MOD", "POWER", "ROUND", "SIGN",  "SQRT", "TRUNC"};
+// Oracle's functions of numbers, which the server tells from their other overloads (of a date, a
+// double, an integer) by the argument's type; of ROUND, TRUNC and TO_CHAR the first argument only
+// (the rest is a number of places, which the server takes as an integer, or a format).
+constexpr std::string_view numberFunctions[] = {"ABS", "CEIL", "EXP",   "FLOOR", "LN",
+                                                "LOG", "MOD",  "POWER", "SIGN",  "SQRT"};
+constexpr std::string_view ofTheFirst[] = {"ROUND", "TRUNC", "TO_CHAR"};
 
 // The name of the bind that `n` is, in parentheses or not; empty for anything else.
 std::string bindOf(const Node &n)
@@ -58,8 +60,9 @@ void markNumberBinds(const Nodes &level, Translation &t)
                 t.numberBinds.insert(std::move(bind));
             continue;
         }
-        if (const size_t args = callArguments(level, i, "TO_CHAR"); args < level.size())
-            markArguments(level[args], 1, t);
+        for (const auto name : ofTheFirst)
+            if (const size_t args = callArguments(level, i, name); args < level.size())
+                markArguments(level[args], 1, t);
         for (const auto name : numberFunctions)
             if (const size_t args = callArguments(level, i, name); args < level.size())
                 markArguments(level[args], level[args].kids.size(), t);

@@ -58,7 +58,7 @@ TEST(Binds, ComparedAndNumberPlaces)
         {"select round(:a), trunc(:b, :c), mod(:d, 1), to_char(:e, 'fm990.00'), to_char(d, :f), abs(:g), "
          "power(2, :h), t.round(:i) from dual",
          {},
-         {"A", "B", "C", "D", "E", "G", "H"}},
+         {"A", "B", "D", "E", "G", "H"}},
         // read as what it meets
         {"select 'x' || (:a + 1), :b || 'x', length(:c), lpad(:d, :e + 1, '0'), nvl(n, :f), upper(:g) + 1 from t",
          {},
