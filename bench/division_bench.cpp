@@ -6,8 +6,9 @@
 // ratio (target: at most 2x for division, 1.3x for ||) go to the summary. Serial plans: a
 // parallel plan would measure the machine's idle cores. Then an integer key compared with a
 // quotient of a bind: its plan, and a thousand lookups against the same lookups by the key
-// itself. The same for numbers joined into text, which Oracle writes as TO_CHAR does (.5, no
-// trailing zeros), against PostgreSQL's ||.
+// itself; and lookups by a double bound that is no whole number (alone, in an IN list, as bounds
+// of BETWEEN) against those by an integer bound. The same for numbers joined into text, which
+// Oracle writes as TO_CHAR does (.5, no trailing zeros), against PostgreSQL's ||.
 #include "bench/benchdb.h"
 #include "bench/benchquery.h"
 #include "bench/run.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -118,6 +120,64 @@ std::vector<Pair> &pairs()
 double keyedMedian = 0, keyMedian = 0;
 std::string keyPlan;
 
+// The seconds a lookup of each key takes, its binds set by `bind`; -1 when one finds another row
+// than the key's (`found`), or any row (not `found`).
+double timedLookups(const std::string &sql, const std::vector<int> &keys,
+                    const std::function<void(TOCIQuery &, int)> &bind, bool found = true)
+{
+    TOCIQuery &q = query();
+    q.SQL().Clear();
+    q.SQL().Add(String(sql));
+    const auto start = std::chrono::steady_clock::now();
+    for (int key : keys) {
+        bind(q, key);
+        q.Open();
+        if (found ? q.Eof() || q.Fields(0)->AsInteger() != key : !q.Eof())
+            return -1.0;
+        q.Close();
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::vector<int> randomKeys(std::mt19937 &random)
+{
+    std::vector<int> keys(Lookups);
+    for (int &k : keys)
+        k = std::uniform_int_distribution<int>(1, Rows)(random);
+    return keys;
+}
+
+// An integer key compared with a double bound that is no whole number: alone, in an IN list, as
+// the bounds of BETWEEN.
+struct Fraction {
+    const char *what, *sql;
+    std::function<void(TOCIQuery &, int)> bind;
+    bool found;
+    double median = 0, wholeMedian = 0;  // and that of the integer bound's lookups in its turns
+};
+
+std::vector<Fraction> &fractions()
+{
+    static std::vector<Fraction> all = {
+        {"id = :x, x = key + .5", "select id from bench_division where id = :x",
+         [](TOCIQuery &q, int key) { q.ParamByName("X")->SetAsFloat(key + 0.5); }, false},
+        {"id in (:x, :y), x = key + .5, y = key", "select id from bench_division where id in (:x, :y)",
+         [](TOCIQuery &q, int key) {
+             q.ParamByName("X")->SetAsFloat(key + 0.5);
+             q.ParamByName("Y")->SetAsFloat(key);
+         },
+         true},
+        {"id between :x and :y, key -/+ .5", "select id from bench_division where id between :x and :y",
+         [](TOCIQuery &q, int key) {
+             q.ParamByName("X")->SetAsFloat(key - 0.5);
+             q.ParamByName("Y")->SetAsFloat(key + 0.5);
+         },
+         true},
+    };
+    return all;
+}
+std::vector<double> wholeTimes;  // of every turn
+
 }  // namespace
 
 static void Division(benchmark::State &state)
@@ -154,19 +214,9 @@ BENCHMARK(Division)->DenseRange(0, 5)->Iterations(7)->UseRealTime()->Unit(benchm
 static void KeyLookup(benchmark::State &state)
 {
     makeTable();
-    TOCIQuery &q = query();
-    const auto lookups = [&q](const char *sql, int factor, const std::vector<int> &keys) {
-        q.SQL().Clear();
-        q.SQL().Add(String(sql));
-        const auto start = std::chrono::steady_clock::now();
-        for (int key : keys) {
-            q.ParamByName("X")->SetAsInteger(key * factor);
-            q.Open();
-            if (q.Fields(0)->AsInteger() != key)
-                return -1.0;
-            q.Close();
-        }
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto lookups = [](const char *sql, int factor, const std::vector<int> &keys) {
+        return timedLookups(sql, keys,
+                            [factor](TOCIQuery &q, int key) { q.ParamByName("X")->SetAsInteger(key * factor); });
     };
     // The plan, on the server, of the text the client library sends.
     const std::string byQuotient = "select id from bench_division where id = :x/2";
@@ -180,9 +230,7 @@ static void KeyLookup(benchmark::State &state)
     std::mt19937 random(131);
     std::vector<double> keyed, key;
     for (auto _ : state) {
-        std::vector<int> keys(Lookups);
-        for (int &k : keys)
-            k = std::uniform_int_distribution<int>(1, Rows)(random);
+        const std::vector<int> keys = randomKeys(random);
         key.push_back(lookups("select id from bench_division where id = :x", 1, keys));
         keyed.push_back(lookups(byQuotient.c_str(), 2, keys));
         if (key.back() < 0 || keyed.back() < 0) {
@@ -197,6 +245,39 @@ static void KeyLookup(benchmark::State &state)
     state.counters["x id = :x"] = keyedMedian / keyMedian;
 }
 BENCHMARK(KeyLookup)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A thousand lookups of the integer key by a double bound that is no whole number, against the
+// same keys looked up by an integer bound (id = :x), in turns.
+static void FractionLookup(benchmark::State &state)
+{
+    makeTable();
+    Fraction &f = fractions()[static_cast<size_t>(state.range(0))];
+    const auto byInteger = [](TOCIQuery &q, int key) { q.ParamByName("X")->SetAsInteger(key); };
+    std::mt19937 random(131);
+    std::vector<double> fraction, whole;
+    int round = 0;
+    for (auto _ : state) {
+        const std::vector<int> keys = randomKeys(random);
+        const bool fractionFirst = round++ % 2;
+        if (fractionFirst)
+            fraction.push_back(timedLookups(f.sql, keys, f.bind, f.found));
+        whole.push_back(timedLookups("select id from bench_division where id = :x", keys, byInteger));
+        if (!fractionFirst)
+            fraction.push_back(timedLookups(f.sql, keys, f.bind, f.found));
+        if (fraction.back() < 0 || whole.back() < 0) {
+            state.SkipWithError("a lookup found another row");
+            return;
+        }
+    }
+    f.median = median(fraction);
+    f.wholeMedian = median(whole);
+    wholeTimes.insert(wholeTimes.end(), whole.begin(), whole.end());
+    state.SetLabel(f.what);
+    state.counters["id = :x ms"] = f.wholeMedian * 1000;
+    state.counters["fraction ms"] = f.median * 1000;
+    state.counters["x id = :x"] = f.median / f.wholeMedian;
+}
+BENCHMARK(FractionLookup)->DenseRange(0, 2)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -218,6 +299,15 @@ int main(int argc, char **argv)
                      bench::format("%.1f ms", keyMedian * 1000), "1.00"});
         summary.add({std::to_string(Lookups) + " lookups id = :x/2", bench::format("%.1f ms", keyedMedian * 1000),
                      bench::format("%.2f", keyedMedian / keyMedian)});
+    }
+    if (!wholeTimes.empty()) {
+        // each against the integer bound's lookups in its own turns
+        summary.add({std::to_string(Lookups) + " lookups id = :x, an integer bound (baseline)",
+                     bench::format("%.1f ms", median(wholeTimes) * 1000), "1.00"});
+        for (const Fraction &f : fractions())
+            if (f.median > 0)
+                summary.add({std::to_string(Lookups) + " lookups " + f.what, bench::format("%.1f ms", f.median * 1000),
+                             bench::format("%.2f", f.median / f.wholeMedian)});
     }
     summary.write();
     if (!keyPlan.empty())

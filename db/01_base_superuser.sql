@@ -147,6 +147,69 @@ begin
   end loop;
 end $$;
 
+-- A number bound that is no whole number of a bigint (2.5, 1e20), standing alone on one side of
+-- a comparison (id = :x, an item of an IN list, a bound of BETWEEN): untyped, the server would
+-- read it as the type of the other side, and an integer key would refuse it. The client library
+-- sends it as a zepik_oci.bound_number: a numeric (numeric's own input and output; it becomes a
+-- numeric wherever one is wanted, and is stored into a number column as a numeric is), whose
+-- comparisons with a key of smallint, integer or bigint are zepik_oci's above, under which the
+-- key keeps its index, and with a double a double's. Those operators are in schema oracle, on
+-- the search path: nothing but such a bind is of this type. No whole number becomes one of its
+-- own accord: an IN list of a key, such a bind and whole numbers would then be compared as bound
+-- numbers, past the key's index.
+do $$
+begin
+  if not exists (select from pg_type where typname = 'bound_number' and typnamespace = 'zepik_oci'::regnamespace) then
+    create type zepik_oci.bound_number;
+    create function zepik_oci.bound_number_in(cstring, oid, integer) returns zepik_oci.bound_number
+      language internal immutable strict parallel safe as 'numeric_in';
+    create function zepik_oci.bound_number_out(zepik_oci.bound_number) returns cstring
+      language internal immutable strict parallel safe as 'numeric_out';
+    create function zepik_oci.bound_number_recv(internal, oid, integer) returns zepik_oci.bound_number
+      language internal immutable strict parallel safe as 'numeric_recv';
+    create function zepik_oci.bound_number_send(zepik_oci.bound_number) returns bytea
+      language internal immutable strict parallel safe as 'numeric_send';
+    create type zepik_oci.bound_number (input = zepik_oci.bound_number_in, output = zepik_oci.bound_number_out,
+      receive = zepik_oci.bound_number_recv, send = zepik_oci.bound_number_send, like = numeric, category = 'N');
+    create cast (zepik_oci.bound_number as numeric) without function as implicit;
+  end if;
+end $$;
+
+do $$
+declare
+  c record;
+  t text;
+begin
+  for c in select * from (values ('smallint', 'int2'), ('integer', 'int4'), ('bigint', 'int8'),
+                                 ('double precision', 'float8')) v(type, internal) loop
+    execute format('create or replace function zepik_oci.bound_number_%s(zepik_oci.bound_number) returns %s '
+                   'language internal immutable strict parallel safe as %L', c.internal, c.type, 'numeric_' || c.internal);
+    if not exists (select from pg_cast where castsource = 'zepik_oci.bound_number'::regtype and casttarget = c.type::regtype) then
+      execute format('create cast (zepik_oci.bound_number as %s) with function zepik_oci.bound_number_%s(zepik_oci.bound_number) '
+                     'as assignment', c.type, c.internal);
+    end if;
+  end loop;
+  -- the comparisons, the number on either side
+  for c in select * from (values ('eq', '=', '='), ('ne', '<>', '<>'), ('lt', '<', '>'), ('le', '<=', '>='),
+                                 ('gt', '>', '<'), ('ge', '>=', '<=')) v(name, op, mirrored) loop
+    foreach t in array array['smallint', 'integer', 'bigint', 'double precision'] loop
+      execute format('create or replace function zepik_oci.bound_%1$s(c %2$s, q zepik_oci.bound_number) returns boolean '
+                     'language sql immutable parallel safe as $f$ select c operator(zepik_oci.%3$s) q::numeric $f$',
+                     c.name, t, c.op);
+      execute format('create or replace function zepik_oci.bound_%1$s(q zepik_oci.bound_number, c %2$s) returns boolean '
+                     'language sql immutable parallel safe as $f$ select c operator(zepik_oci.%3$s) q::numeric $f$',
+                     c.name, t, c.mirrored);
+      if not exists (select from pg_operator where oprname = c.op and oprnamespace = 'oracle'::regnamespace
+                     and oprleft = t::regtype and oprright = 'zepik_oci.bound_number'::regtype) then
+        execute format('create operator oracle.%1$s (leftarg = %2$s, rightarg = zepik_oci.bound_number, '
+                       'function = zepik_oci.bound_%3$s)', c.op, t, c.name);
+        execute format('create operator oracle.%1$s (leftarg = zepik_oci.bound_number, rightarg = %2$s, '
+                       'function = zepik_oci.bound_%3$s)', c.op, t, c.name);
+      end if;
+    end loop;
+  end loop;
+end $$;
+
 -- Oracle stores an empty string as NULL: the trigger every table gets does so for its columns of
 -- a character type (db/server/empty_strings.c). orafce's own, which an older version installed,
 -- fails on every row of a table with a dropped column ("cache lookup failed for type 0") and

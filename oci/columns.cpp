@@ -107,12 +107,16 @@ void describeColumns(OCIStmt &s, const PGresult *r, Connection &c)
         p.position = static_cast<ub2>(k + 1);
         p.ptype = OCI_PTYPE_COL;
         const ColumnOrigin *origin = PQftable(r, i) ? c.origin(PQftable(r, i), PQftablecol(r, i)) : nullptr;
-        describeType(p, PQftype(r, i), PQfmod(r, i), origin);
+        // a number bound as zepik_oci.bound_number and selected as it is: a NUMBER
+        Oid type = PQftype(r, i);
+        if (type && type == c.knownBoundNumberType())
+            type = kNumeric;
+        describeType(p, type, PQfmod(r, i), origin);
         if (k == s.columns.size())
             s.columns.push_back(Column{0, PgKind::Text, std::make_unique<OCIParam>()});
         Column &col = s.columns[k++];
         col.field = i;
-        col.kind = pgKind(PQftype(r, i));
+        col.kind = pgKind(type);
         OCIParam &q = *col.param;
         q.name = p.name;
         q.position = p.position;

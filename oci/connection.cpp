@@ -3,6 +3,7 @@
 #include "oci/binary.h"
 #include "oci/logon.h"
 #include "oci/oci.h"
+#include "oci/pgtypes.h"
 
 #include <sched.h>
 
@@ -413,7 +414,7 @@ void Connection::handOverReading()
     reader->reading_ = true;
     reader->pendingRelease_ = pendingRelease_;
     reader->kept_ = std::exchange(kept_, std::move(fresh.kept));  // each parsed on its server connection
-    reader->oracleDate_ = oracleDate_;
+    reader->bindTypes_ = bindTypes_;
     for (auto it = cursors_.begin(); it != cursors_.end();) {
         if ((*it)->onServer()) {
             (*it)->moveTo(reader.get());
@@ -880,7 +881,7 @@ std::unique_ptr<Connection> Connection::spareAside()
         return nullptr;
     std::unique_ptr<Connection> side(new Connection(spare.pg));
     side->kept_ = std::move(spare.kept);
-    side->oracleDate_ = oracleDate_;
+    side->bindTypes_ = bindTypes_;
     return side;
 }
 
@@ -898,14 +899,19 @@ void Connection::takeBack(std::unique_ptr<Connection> side)
     reapReaders();
 }
 
-Oid Connection::oracleDateType()
+const Connection::BindTypes &Connection::bindTypes()
 {
-    if (!oracleDate_) {
-        auto r = send({query("SELECT 'oracle.date'::pg_catalog.regtype::pg_catalog.oid")});
-        oracleDate_ =
-            r[0].ok() && PQntuples(r[0].get()) == 1 ? static_cast<Oid>(std::stoul(PQgetvalue(r[0].get(), 0, 0))) : 1114;
+    if (!bindTypes_.date) {
+        auto r = send({query("SELECT pg_catalog.to_regtype('oracle.date')::pg_catalog.oid, "
+                             "pg_catalog.to_regtype('zepik_oci.bound_number')::pg_catalog.oid")});
+        const auto oid = [&](int field, Oid otherwise) {
+            return r[0].ok() && PQntuples(r[0].get()) == 1 && !PQgetisnull(r[0].get(), 0, field)
+                       ? static_cast<Oid>(std::stoul(PQgetvalue(r[0].get(), 0, field)))
+                       : otherwise;
+        };
+        bindTypes_ = {oid(0, pgtype::kTimestamp), oid(1, pgtype::kNumeric)};
     }
-    return oracleDate_;
+    return bindTypes_;
 }
 
 void Connection::loadOrigins(const std::vector<Oid> &tables)

@@ -178,7 +178,14 @@ public:
     void takeBack(std::unique_ptr<Connection> side);
     bool isLost() const { return lost_; }
     int serverVersion() const { return PQserverVersion(pg_); }
-    Oid oracleDateType();
+    // The types of bound values that are the database's own: orafce's oracle.date, which a date
+    // bound is, and zepik_oci.bound_number (db/01_base_superuser.sql), which a number compared
+    // with an integer key is; asked of the server once.
+    Oid oracleDateType() { return bindTypes().date; }
+    Oid boundNumberType() { return bindTypes().boundNumber; }
+    // zepik_oci.bound_number when the connection has asked for it, else 0: a result column of
+    // that type comes only from a statement that bound one.
+    Oid knownBoundNumberType() const { return bindTypes_.boundNumber; }
     const ColumnOrigin *origin(Oid table, int column);
     void loadOrigins(const std::vector<Oid> &tables);
 
@@ -332,7 +339,11 @@ private:
     std::vector<std::string> savepoints_;
     std::set<Cursor *> cursors_;
     unsigned cursorSerial_ = 0;
-    Oid oracleDate_ = 0;
+    struct BindTypes {
+        Oid date = 0, boundNumber = 0;
+    };
+    const BindTypes &bindTypes();
+    BindTypes bindTypes_;
     std::map<Oid, std::map<int, ColumnOrigin>> origins_;
     std::map<std::string, CopyTable, std::less<>> copyTables_;
     unsigned long catalogGeneration_;

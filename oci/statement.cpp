@@ -185,16 +185,42 @@ ParamValue bindValue(OCIBind &b, ub4 iteration, Connection &c)
     return loadValue(element, b.size, b.dataType, null, length, c.oracleDateType());
 }
 
-// The value of $k+1. A double that is no whole number goes as a numeric where the statement
-// compares the bind alone with a value: untyped, the server would read it as the type of the
-// other side, and an integer column would refuse 2.5 where Oracle compares the two as numbers
-// (id = 2.5 holds for no row). Elsewhere it goes untyped, a number or a text as it meets one.
+// The value of $k+1. Untyped, a bind is read as what it meets: the column it is compared with or
+// stored into (an integer key keeps its index), a text function's text. A number bound is a
+// NUMBER to Oracle wherever it stands, so it goes typed where nothing else types it, or where
+// the server would read it as the wrong thing: as an operand of arithmetic or a sign, or an
+// argument of a number function, with its number type (an integer bound as the integer of its
+// digits, a double as a numeric: :x + 1 is read as 2.5 + 1 is); and a double that is no whole
+// number of a bigint, alone on one side of a comparison, as a zepik_oci.bound_number, which an
+// integer key compares as a number (id = 2.5 holds for no row) and keeps its index for.
 ParamValue paramValue(const ocisql::Translation &t, size_t k, OCIBind &b, ub4 iteration, Connection &c)
 {
     ParamValue v = bindValue(b, iteration, c);
     if (v.beyondInteger && t.comparedBinds.count(t.params[k]))
-        v.type = pgtype::kNumeric;
+        v.type = c.boundNumberType();
+    else if (v.numberType && t.numberBinds.count(t.params[k]))
+        v.type = v.numberType;
     return v;
+}
+
+// The types of the placeholders a describe reads the statement with: those the binds at hand
+// give them, as its run will send them (a sum of .5 is no integer column, -:x a column at all);
+// untyped where no value is at hand, or one the run would refuse.
+Params describedTypes(OCIStmt &s, Connection &c)
+{
+    const auto &t = s.translation;
+    Params types;
+    types.resize(t.params.size());
+    for (size_t k = 0; k < t.params.size(); ++k) {
+        OCIBind *b = inputBind(s, t.params[k]);
+        if (!b || (b->mode & OCI_DATA_AT_EXEC))
+            continue;
+        try {
+            types.types[k] = paramValue(t, k, *b, 0, c).type;
+        } catch (const OraError &) {
+        }
+    }
+    return types;
 }
 
 Params buildParams(const ocisql::Translation &t, const std::vector<OCIBind *> &of, ub4 iteration, Connection &c)
@@ -600,8 +626,8 @@ ub4 runArray(OCIStmt &s, Connection &c, const std::vector<OCIBind *> &of, ub4 it
     // the text gets only the placeholders it uses: the server cannot type one it never sees
     const size_t width = std::min(perRow, of.size());
     // the values are made while a pipeline or a COPY is open, where nothing else may be asked
-    // of the server: the type of dates is asked before
-    c.oracleDateType();
+    // of the server: the types of dates and numbers are asked before
+    c.boundNumberType();
     const CopyInsert *copy = insert && iters > 1 ? copyInsertOf(s, *insert, c) : nullptr;
     if (copy && copy->highestPlaceholder() > of.size())
         copy = nullptr;  // a placeholder no bind stands for: the server says what is wrong
@@ -882,8 +908,7 @@ sword executeStatement(OCISvcCtx &svc, OCIStmt &s, OCIError &error, ub4 iters, u
     const bool select = t.kind == StatementKind::Select;
     if (mode & OCI_DESCRIBE_ONLY) {
         if (select && !t.statements.empty()) {
-            Params types;
-            types.resize(t.params.size());
+            const Params types = describedTypes(s, c);
             auto r = c.run({Command{Command::Describe, t.statements.front(), &types}}, false, false, s.sql);
             describeColumns(s, r[0].get(), c);
         }

@@ -134,6 +134,19 @@ void setLength(const Element &e, size_t n)
         *e.length = static_cast<ub2>(std::min<size_t>(n, 65535));
 }
 
+// The type PostgreSQL gives the whole number `digits` written as a literal.
+Oid literalType(const std::string &digits)
+{
+    const char *begin = digits.data(), *end = begin + digits.size();
+    int integer = 0;
+    long long big = 0;
+    if (const auto r = std::from_chars(begin, end, integer); r.ec == std::errc() && r.ptr == end)
+        return kInt4;
+    if (const auto r = std::from_chars(begin, end, big); r.ec == std::errc() && r.ptr == end)
+        return kInt8;
+    return kNumeric;
+}
+
 // A bound whole number of the width of Signed, read as signed or unsigned. Each reading keeps
 // its own type up to the text: a signed and an unsigned int met in one expression become
 // unsigned, and -1 would reach the server as 4294967295.
@@ -428,8 +441,10 @@ ub2 storeValue(const PgValue &v, const Element &e)
 ParamValue loadValue(const void *data, sb4 size, ub2 type, bool null, long length, Oid dateType)
 {
     ParamValue p;
-    if (null || !data)
+    if (null || !data) {
+        p.numberType = type == SQLT_INT || type == SQLT_UIN ? kInt4 : type == SQLT_FLT ? kNumeric : 0;
         return p;
+    }
     const auto *in = static_cast<const char *>(data);
     const size_t n = length >= 0 ? static_cast<size_t>(length) : static_cast<size_t>(std::max(size, 0));
     switch (type) {
@@ -460,6 +475,7 @@ ParamValue loadValue(const void *data, sb4 size, ub2 type, bool null, long lengt
         case 8: p.bytes = integerText<long long>(in, isUnsigned); break;
         default: badSize();
         }
+        p.numberType = literalType(p.bytes);
         break;
     }
     case SQLT_FLT: {
@@ -478,6 +494,7 @@ ParamValue loadValue(const void *data, sb4 size, ub2 type, bool null, long lengt
         char buf[64];
         const auto r = std::to_chars(buf, buf + sizeof buf, d);
         p.bytes = oracleNumberText({buf, static_cast<size_t>(r.ptr - buf)});
+        p.numberType = kNumeric;
         p.beyondInteger = std::isfinite(d) && (d != std::trunc(d) || d < -0x1p63 || d >= 0x1p63);
         break;
     }

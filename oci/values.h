@@ -63,6 +63,11 @@ struct ParamValue {
     std::string bytes;
     Oid type = 0;    // 0: let the server decide
     int format = 0;  // 1: binary (bytea)
+    // A number's type, where it must have one: an integer bound's is the one PostgreSQL gives
+    // its digits written as a literal (integer, bigint, numeric), a double's numeric, whatever
+    // its value (a double bound again with .5 is read as the one bound with 2 was). 0 for any
+    // other value.
+    Oid numberType = 0;
     // A double that is no whole number of a bigint (2.5, 1e20), which an integer the server
     // takes it for would refuse.
     bool beyondInteger = false;

@@ -4,6 +4,7 @@
 #include "platform/core/formatsettings.h"
 #include "platform/core/text.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -22,15 +23,28 @@ EParametarIzvjestaja neispravna(const TParametar &p, const char *sta)
     return EParametarIzvjestaja("Vrijednost \"" + p.Vrijednost + "\" parametra " + p.Naziv + " nije " + sta + ".");
 }
 
-TFieldType tipVrijednosti(const TParametar &p)
+// How a value goes: a date as a date; a whole number that an integer holds as that integer,
+// which a function of whole numbers (ADD_MONTHS, LPAD) takes as well; any other number as its
+// text, which the query reads with TO_NUMBER, every typed digit kept (a double would read
+// 30,4999999999999999999 as 30,5); a text as it is.
+TFieldType tipVrijednosti(const TParametar &p, const Variant &v)
 {
-    switch (p.Tip) {
-    case tpCijeliBroj:
-    case tpBrojSaZarezom: return ftFloat;
-    case tpDatum:
-    case tpDatumIVrijeme: return ftDateTime;
-    default: return ftString;
-    }
+    if (p.Tip == tpDatum || p.Tip == tpDatumIVrijeme)
+        return ftDateTime;
+    return v.VarType() == varInteger ? ftInteger : ftString;
+}
+
+bool tekstBroja(const TParametar &p, const Variant &v)
+{
+    return (p.Tip == tpCijeliBroj || p.Tip == tpBrojSaZarezom) && v.VarType() == varString;
+}
+
+bool cijeliBroj(const String &tekst)
+{
+    const std::u16string &t = tekst.utf16();
+    const size_t prva = !t.empty() && (t[0] == u'-' || t[0] == u'+') ? 1 : 0;
+    return t.size() > prva &&
+           std::all_of(t.begin() + std::ptrdiff_t(prva), t.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
 }
 
 Variant procitaj(const TParametar &p)
@@ -43,18 +57,18 @@ Variant procitaj(const TParametar &p)
     switch (p.Tip) {
     case tpCijeliBroj: {
         Int64 broj = 0;
-        if (!TryStrToInt64(tekst, broj))
+        if (!cijeliBroj(tekst))
             throw neispravna(p, "cijeli broj");
-        return broj >= INT_MIN && broj <= INT_MAX ? Variant(int(broj)) : Variant(double(broj));
+        return TryStrToInt64(tekst, broj) && broj >= INT_MIN && broj <= INT_MAX ? Variant(int(broj)) : Variant(tekst);
     }
     case tpBrojSaZarezom: {
-        double broj = 0;
+        double broj = 0;  // whether it is a number; the query reads the text itself
         if (!TryStrToFloat(tekst, broj) &&
             !TryStrToFloat(
                 StringReplace(tekst, ".", String(std::u16string(1, FormatSettings().DecimalSeparator)), rfReplaceAll),
                 broj))
             throw neispravna(p, "broj");
-        return broj;
+        return Variant(tekst);
     }
     case tpDatum: {
         TDateTime datum;
@@ -97,10 +111,13 @@ Variant VrijednostParametra(const TParametar &parametar)
 TUpitIzvjestaja VeziParametre(const std::vector<String> &sql, const std::vector<TParametar> &parametri)
 {
     TUpitIzvjestaja upit;
+    std::vector<bool> tekstoviBrojeva;
     for (size_t k = 0; k < parametri.size(); ++k) {
         const TParametar &p = parametri[k];
         const String broj = IntToStr(int(k) + 1);
-        upit.Vrijednosti.push_back({"IZV_P" + broj, tipVrijednosti(p), VrijednostParametra(p)});
+        const Variant vrijednost = VrijednostParametra(p);
+        tekstoviBrojeva.push_back(tekstBroja(p, vrijednost));
+        upit.Vrijednosti.push_back({"IZV_P" + broj, tipVrijednosti(p, vrijednost), vrijednost});
         upit.Vrijednosti.push_back({"IZV_D" + broj, ftInteger, Variant(p.Vrijednost == p.Default ? 1 : 0)});
     }
     char16_t navodnik = 0;  // the quote the text is in, carried from line to line
@@ -125,7 +142,9 @@ TUpitIzvjestaja VeziParametre(const std::vector<String> &sql, const std::vector<
             }
             const String ime(t.substr(i + 1, kraj - i - 1));
             if (const int k = nadji(parametri, ime); k >= 0)
-                rezultat += (":IZV_P" + IntToStr(k + 1)).utf16();
+                rezultat += (tekstoviBrojeva[size_t(k)] ? "TO_NUMBER(:IZV_P" + IntToStr(k + 1) + ")"
+                                                        : ":IZV_P" + IntToStr(k + 1))
+                                .utf16();
             else if (const int d = SameText(Copy(ime, 1, 3), "def") ? nadji(parametri, Copy(ime, 4, Length(ime))) : -1;
                      d >= 0)
                 rezultat += ("(:IZV_D" + IntToStr(d + 1) + " = 1)").utf16();

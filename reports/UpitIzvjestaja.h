@@ -2,8 +2,9 @@
 // A stored report's query as the runner sends it to the server. Its author writes a parameter's
 // value as ":" + name and the parameter's default as ":def" + name, in a condition such as
 // "((:defOPCINA) OR (O.opc_id = :OPCINA))": the value goes as a bind variable of the parameter's
-// type, never into the text, and the default marker becomes a bound condition that is true while
-// the parameter holds its default, so that a parameter left alone does not restrict the rows.
+// type (a number an integer does not hold as its text, in TO_NUMBER), never into the text, and the
+// default marker becomes a bound condition that is true while the parameter holds its default, so
+// that a parameter left alone does not restrict the rows.
 // Placeholders are whole names outside quotes: DAT never touches DATUM.
 //
 // The period restriction ("uzmi samo podatke mijenjane u periodu") adds a condition on the first
@@ -35,10 +36,12 @@ struct TUpitIzvjestaja {
     std::vector<TVezanaVrijednost> Vrijednosti;
 };
 
-// The value of a parameter as its type reads it: text as typed, a whole number, a number with
-// the decimal comma (or point), a date "dd.mm.yyyy", a date and time "dd.mm.yyyy hh:mm"; an empty
-// value is Null. A value that does not convert raises EParametarIzvjestaja, except the parameter's
-// default, which only its marker looks at: that is Null.
+// The value of a parameter as its type reads it: text as typed, a whole number (the text of its
+// digits where an integer does not hold it), a number with the decimal comma (or point) as the
+// text of its digits (the query reads such a text with TO_NUMBER, every digit kept), a date
+// "dd.mm.yyyy", a date and time "dd.mm.yyyy hh:mm"; an empty value is Null. A value that does not
+// convert raises EParametarIzvjestaja, except the parameter's default, which only its marker looks
+// at: that is Null.
 Variant VrijednostParametra(const TParametar &parametar);
 
 // The lines with every placeholder of the parameters made a bind variable, and their values.

@@ -11,7 +11,8 @@
 //
 // The server types a bind that stands alone on one side of a comparison (id = :x) as the other
 // side: an integer for an integer key, which a double of 2.5 is not. The client sends such a
-// double as a numeric (oci/statement.cpp), and so is told which binds stand so.
+// number as a zepik_oci.bound_number (oci/statement.cpp), which an integer key compares as this
+// file's operators do, and so is told which binds stand so.
 
 #include "oci/sql/binds.h"
 #include "oci/sql/operands.h"

@@ -20,8 +20,6 @@ namespace ocisql {
 
 namespace {
 
-bool isArithmetic(const Node &n) { return isSign(n) || n.isPunct("*") || n.isPunct("/"); }
-
 // A node that may stand next to an operand of || and is no part of it.
 bool bounds(const Node &n)
 {

@@ -203,8 +203,9 @@ void typeNullArguments(Nodes &level)
         auto args = arguments(level[g]);
         // NULL and an untyped bind have no type; literals have a weak one. With nothing else,
         // PostgreSQL cannot choose among the overloads.
-        bool untyped = false, number = false, text = false, other = false;
+        bool untyped = false, bind = false, number = false, text = false, other = false;
         for (const auto &a : args) {
+            bind = bind || isKind(a, TokenKind::Bind);
             if (isWordPiece(a, "NULL") || isKind(a, TokenKind::Bind))
                 untyped = true;
             else if (isNumberLiteral(a))
@@ -213,6 +214,16 @@ void typeNullArguments(Nodes &level)
                 text = true;
             else
                 other = true;
+        }
+        // NVL of a value and a bind: the bind is read as the value's type, as Oracle converts it
+        // to that type. orafce's NVL, with overloads of a number and an integer, would read it as
+        // the integer (nvl(n, :x) refusing .5); COALESCE takes the other's type.
+        if (bind && other && args.size() == 2 && level[i].isWord("NVL")) {
+            if (isWholeSelectItem(level, i, g + 1)) {
+                const Nodes alias = snippet(" AS nvl");
+                level.insert(level.begin() + static_cast<long>(g) + 1, alias.begin(), alias.end());
+            }
+            level[i].tok.text = "COALESCE";
         }
         if (!untyped || other)
             continue;

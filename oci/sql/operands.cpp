@@ -39,6 +39,8 @@ size_t matchingCase(const Nodes &level, size_t i)
 
 bool isSign(const Node &n) { return n.isPunct("+") || n.isPunct("-"); }
 
+bool isArithmetic(const Node &n) { return isSign(n) || n.isPunct("*") || n.isPunct("/"); }
+
 bool isName(const Node &n) { return n.is(TokenKind::QuotedName) || (n.is(TokenKind::Word) && !isReservedWord(n)); }
 
 size_t valueEnd(const Nodes &level, size_t i)

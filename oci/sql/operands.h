@@ -8,7 +8,8 @@ namespace ocisql {
 
 inline constexpr size_t npos = static_cast<size_t>(-1);
 
-bool isSign(const Node &n);  // + or -
+bool isSign(const Node &n);        // + or -
+bool isArithmetic(const Node &n);  // + - * /
 // A word that is no keyword, or a quoted name.
 bool isName(const Node &n);
 // Past the value that starts at `i` (a literal, bind, name, call or parenthesised expression,

@@ -55,6 +55,10 @@ bool isFractionNumber(const Nodes &level, size_t b, size_t e);
 // BETWEEN (id = :x, id in (:a, :b), id between :a and :b) into t.comparedBinds
 void markComparedBinds(const Nodes &stmt, Translation &t);
 
+// binds.cpp (whole statement): the binds whose own type decides how the server reads them (:x + 1,
+// -:x, round(:x), to_char(:x, 'fm990.00')) into t.numberBinds
+void markNumberBinds(const Nodes &stmt, Translation &t);
+
 // concat.cpp
 void concatOperandsAsText(Nodes &level);   // 'x' || n -> 'x' || zepik_oci.ora_text(n)
 void concatArgumentsAsText(Nodes &level);  // CONCAT('x', n) -> CONCAT('x', zepik_oci.ora_text(n))

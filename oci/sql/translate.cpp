@@ -210,8 +210,11 @@ Translation translate(std::string_view oracleSql)
             rewriteReturningInto(*tree, t);
             unqualifySetTargets(*tree);
             rewriteSequences(*tree);  // a sequence's NEXTVALs and CURRVALs are counted over the statement
-            forEachLevel(*tree, rewriteLevel);
+            // where a bind stands, as written: the rewrites move binds into texts of their own (a
+            // row limit's subquery, a comparison of zepik_oci's)
             markComparedBinds(*tree, t);
+            markNumberBinds(*tree, t);
+            forEachLevel(*tree, rewriteLevel);
             refuseUnplaced(*tree, t);
             if (!t.refusal && t.kind == StatementKind::Select) {
                 takeLockWait(*tree, t);

@@ -300,6 +300,25 @@ TEST_F(Queries, ExecSqlAndItsErrors)
     EXPECT_EQ(select->FieldByName("ID")->AsInteger(), 4);
 }
 
+// A number parameter is a NUMBER wherever it stands, and the query is described as it runs,
+// with the parameter's type: a sum of a float is no integer field, with integers enabled too,
+// whatever value the float held when the query was described.
+TEST_F(Queries, ANumberParameterIsDescribedAsItIsSent)
+{
+    auto q = query("select :x + 1 v, -:x w, round(:x) r from dual");
+    q->DataFormat().SetEnableInteger(true);
+    q->ParamByName("X")->SetAsFloat(2);
+    q->Open();
+    EXPECT_EQ(q->FieldByName("V")->DataType(), ftFloat);
+    EXPECT_EQ(q->FieldByName("W")->AsFloat(), -2);
+    q->Close();
+    q->ParamByName("X")->SetAsFloat(0.5);
+    q->Open();
+    EXPECT_EQ(q->FieldByName("V")->AsFloat(), 1.5);
+    EXPECT_EQ(q->FieldByName("W")->AsFloat(), -0.5);
+    EXPECT_EQ(q->FieldByName("R")->AsFloat(), 1);
+}
+
 TEST_F(Queries, ADetailFollowsItsMaster)
 {
     dataaccessdb::createTable("da2_detail", "id numeric(10), master_id numeric(10)");

@@ -475,6 +475,10 @@ TEST_F(OracleAnswers, ADoubleBoundIsANumber)
         {":1 > id", 1.5, "1"},
         {"id in (:1, 2)", 1.5, "1"},
         {"id between :1 and 3", 1.5, "1"},
+        // beside a row limit, which takes the conditions into a subquery of its own
+        {"id = :1 and rownum <= 5", 2.5, "0"},
+        {"id < :1 and rownum < 5", 2.5, "2"},
+        {"id between 0 and :1 and rownum <= 5", 2.5, "2"},
         {"b = :1", 1e20, "0"},
         {"b < :1", 1e20, "2"},
         {"id = :1", 2, "1"},
@@ -491,6 +495,132 @@ TEST_F(OracleAnswers, ADoubleBoundIsANumber)
         }
     }
     exec("drop table oci_kljucevi");
+}
+
+// An integer key compared with a bound number, one that is no whole number too, alone, in an IN
+// list, as a bound of BETWEEN, beside a row limit or in a sum, is looked up through its index,
+// as a literal 2.5 is: the transaction's scans of the table tell how each statement read it.
+TEST_F(OracleAnswers, AnIntegerKeyComparedWithABoundNumberKeepsItsIndex)
+{
+    exec("create table oci_indeksi (id integer primary key, v varchar2(10))");
+    exec("insert into oci_indeksi select g, g from generate_series(1, 20000) g");
+    exec("analyze oci_indeksi");
+    exec("update oci_indeksi set v = v where id = 0");  // the statements below run in its transaction
+    const Bind a = Bind::real(":A", 2.5), b = Bind::real(":B", 4.5), whole = Bind::integer(":A", 2);
+    struct Lookup {
+        std::string condition;
+        std::vector<Bind> binds;
+        std::string count;
+    };
+    const Lookup cases[] = {
+        {"id = :a", {a}, "0"},
+        {"id = :a", {whole}, "1"},
+        {"id = 2.5", {}, "0"},
+        {":a > id", {a}, "2"},
+        {"id in (:a, 7)", {a}, "1"},
+        {"id between :a and :b", {a, b}, "2"},
+        {"id <= :a and rownum <= 5", {a}, "2"},
+        {"id = :a + 1", {whole}, "1"},
+    };
+    const auto scans = [&] {
+        return db->rows("select seq_scan, idx_scan from pg_stat_xact_user_tables where relname = 'oci_indeksi'").at(0);
+    };
+    for (const auto &c : cases) {
+        std::vector<Bind> binds = c.binds;
+        const std::string sql = "select count(*) from oci_indeksi where " + c.condition;
+        const auto before = scans();
+        EXPECT_EQ(db->rows(sql, binds.empty() ? nullptr : &binds), Rows{{c.count}}) << sql;
+        const auto after = scans();
+        EXPECT_EQ(after[0], before[0]) << sql << ": the table was scanned";
+        EXPECT_NE(after[1], before[1]) << sql << ": the index was not read";
+    }
+    db->rollback();
+    exec("drop table oci_indeksi");
+}
+
+// A number bound is a NUMBER wherever it stands: an operand of arithmetic or of a sign, beside
+// another bind or a literal, given to a number function or to NVL with a number column, with a
+// date; and where what it meets reads it (a text function, a function of whole numbers, NVL with
+// a text), as Oracle converts it there.
+TEST_F(OracleAnswers, ABoundNumberIsANumberWhereverItStands)
+{
+    exec("create table oci_vezani (id integer, n number(10,2), v varchar2(10), i integer)");
+    exec("insert into oci_vezani values (1, null, null, null)");
+    const auto at = [](ub4 position, Bind b) {
+        b.position = position;
+        return b;
+    };
+    const std::vector<Bind> half{at(1, Bind::real("", 0.5))}, five{at(1, Bind::integer("", 5))},
+        two{at(1, Bind::integer("", 2))}, twoAndHalf{Bind::real(":A", 2.5), Bind::real(":B", 0.25)},
+        fiveAndTwo{Bind::integer(":A", 5), Bind::integer(":B", 2)};
+    struct Bound {
+        std::string sql;
+        std::vector<Bind> binds;
+        std::vector<std::string> row;
+    };
+    const std::string date = "to_date('15.03.2020', 'dd.mm.yyyy')";
+    const Bound cases[] = {
+        {"select :1 + 1, 2 * :1, :1 - 10, 'x' || (:1 + 1), mod(:1, 1) from dual",
+         half,
+         {"1.5", "1", "-9.5", "x1.5", ".5"}},
+        {"select :1 + 1, 2 * :1, :1 - 10, 'x' || (:1 + 1), mod(:1, 1) from dual", five, {"6", "10", "-5", "x6", "0"}},
+        {"select -:a, :a + :b, (:a) * :b, round(:a), trunc(:a), to_char(:a, 'fm990.00') from dual",
+         twoAndHalf,
+         {"-2.5", "2.75", ".625", "3", "2", "2.50"}},
+        {"select -:a, :a + :b, (:a) * :b, round(:a), trunc(:a), to_char(:a, 'fm990.00') from dual",
+         fiveAndTwo,
+         {"-5", "7", "10", "5", "5", "5.00"}},
+        {"select abs(-:1), ceil(:1), floor(:1), sign(:1), power(:1, 2), to_char(:1) from dual",
+         half,
+         {".5", "1", "0", "1", ".25", ".5"}},
+        {"select nvl(n, :1), nvl(:1, n) from oci_vezani", half, {".5", ".5"}},
+        {"select to_char(" + date + " - :a, 'dd.mm.yyyy hh24:mi'), to_char(" + date +
+             " + :b * 4, 'dd.mm.yyyy') from dual",
+         twoAndHalf,
+         {"12.03.2020 12:00", "16.03.2020"}},
+        {"select count(*) from dual where :1 + 1 > 1 and -:1 < 0 and :1 = 1/2", half, {"1"}},
+        // read as what it meets
+        {"select length(:1), substr(:1, 1, 2), upper(:1) || 'x', lpad(:1, 3, '0') from dual",
+         half,
+         {"2", ".5", ".5x", "0.5"}},
+        {"select lpad('x', :1 + 1, '0'), substr('abcdef', :1, :1 + 1), to_char(add_months(" + date +
+             ", :1 * 12), 'yyyy') from dual",
+         two,
+         {"00x", "bcd", "2022"}},
+        {"select round(1.2345, :a), trunc(1.2345, :a), to_char(1.5, :f) from dual",
+         {Bind::real(":A", 2), Bind::text(":F", "fm0.00")},
+         {"1.23", "1.23", "1.50"}},
+        {"select nvl(v, :1) from oci_vezani", half, {".5"}},
+        {"select count(*) from oci_vezani where id = :1 and n is null", {at(1, Bind::text("", "1"))}, {"1"}},
+        {"select nvl(i, :1) from oci_vezani", two, {"2"}},
+    };
+    for (const auto &c : cases) {
+        std::vector<Bind> binds = c.binds;
+        try {
+            EXPECT_EQ(db->rows(c.sql, &binds), Rows{c.row}) << c.sql;
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << c.sql << ": " << e.what();
+        }
+    }
+    // refused as README lists it, never answered otherwise
+    const struct {
+        std::string sql;
+        std::vector<Bind> binds;
+        sb4 error;
+    } refused[] = {
+        {"select nvl(i, :1) from oci_vezani", half, 1722},
+        {"select decode(:1, 1, 'a') from dual", half, 1722},
+        {"select case when id > :1 then :1 else 0 end from oci_vezani", half, 932},
+        {"select :a * :b from dual", {Bind::integer(":A", 50000), Bind::integer(":B", 50000)}, 1438},
+        {"select lpad('x', :1 + 1, '0') from dual", half, 932},
+        {"select count(*) from oci_vezani where id = :1", {at(1, Bind::text("", "x"))}, 1722},
+    };
+    for (const auto &c : refused) {
+        std::vector<Bind> binds = c.binds;
+        EXPECT_EQ(db->run(c.sql, &binds), OCI_ERROR) << c.sql;
+        EXPECT_EQ(db->errorCode(), c.error) << c.sql << ": " << db->error();
+    }
+    exec("drop table oci_vezani");
 }
 
 // A text compared with a number that is a column or an expression is converted to a number, as

@@ -36,6 +36,44 @@ TEST(Binds, NumberedByNameInSourceOrder)
     EXPECT_EQ(t.occurrences, (std::vector<int>{1, 2, 1, 3}));
 }
 
+// Where a bind stands, as the statement writes it: alone on one side of a comparison, an item of
+// an IN list or a bound of BETWEEN (also beside a row limit, which takes the conditions into a
+// subquery); an operand of arithmetic or a sign, an argument of a number function, which a
+// number bound there is read as by its own type.
+TEST(Binds, ComparedAndNumberPlaces)
+{
+    const struct {
+        const char *oracle;
+        Strings compared, number;
+    } cases[] = {
+        {"select 1 from t where id = :a and :b < x and y in (:c, 2) and z between :d and :e",
+         {"A", "B", "C", "D", "E"},
+         {}},
+        {"select id from t where id = :a and rownum <= 5", {"A"}, {}},
+        {"select id from t where id between 1 and :a and rownum < 3 order by id", {"A"}, {}},
+        {"select id from t, u where t.id < :a and rownum <= 5", {"A"}, {}},
+        {"select :a + 1, 2 * :b, :c - 10, -:d, :e + :f, (:g) / 2, - (:h) from dual",
+         {},
+         {"A", "B", "C", "D", "E", "F", "G", "H"}},
+        {"select round(:a), trunc(:b, :c), mod(:d, 1), to_char(:e, 'fm990.00'), to_char(d, :f), abs(:g), "
+         "power(2, :h), t.round(:i) from dual",
+         {},
+         {"A", "B", "D", "E", "G", "H"}},
+        // read as what it meets
+        {"select 'x' || (:a + 1), :b || 'x', length(:c), lpad(:d, :e + 1, '0'), nvl(n, :f), upper(:g) + 1 from t",
+         {},
+         {"A", "E"}},
+        {"update t set a = :a, b = :b + 1 where c = :c and d = :d * 2", {"C"}, {"B", "D"}},
+        {"insert into t values (:a, -:b)", {}, {"B"}},
+        {"begin :r := f(:a + 1, :b); end;", {}, {"A"}},
+    };
+    for (const auto &c : cases) {
+        const auto t = translate(c.oracle);
+        EXPECT_EQ(Strings(t.comparedBinds.begin(), t.comparedBinds.end()), c.compared) << c.oracle;
+        EXPECT_EQ(Strings(t.numberBinds.begin(), t.numberBinds.end()), c.number) << c.oracle;
+    }
+}
+
 TEST(StatementKinds, FromLeadingKeywords)
 {
     struct Case {
@@ -194,6 +232,9 @@ TEST(Functions, OracleMeaning)
         {"select nvl(null, 1), nvl(NULL, 'x'), nvl(null, c), nvl(:a, 0), nvl2(null, :b, null) from dual",
          "select nvl(CAST(null AS numeric), 1), nvl(CAST(NULL AS text), 'x'), nvl(null, c), nvl(CAST($1 AS numeric), 0), "
          "nvl2(CAST(null AS text), CAST($2 AS text), CAST(null AS text)) from dual"},
+        // NVL of a value and a bind: the bind takes the value's type
+        {"select nvl(n, :a), nvl(:a, n) + 1, nvl(t.v, :b) v from t where nvl(:c, k) > 0",
+         "select COALESCE(n, $1) AS nvl, COALESCE($1, n) + 1, COALESCE(t.v, $2) v from t where COALESCE($3, k) > '0'"},
         {"select SYSDATE from DUAL", "select oracle.sysdate() from DUAL"},
         {"select a from t minus select a from u", "select a from t EXCEPT select a from u"},
         {"select 1 from t where a ^= b", "select 1 from t where a <> b"},

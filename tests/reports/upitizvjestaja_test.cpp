@@ -38,19 +38,25 @@ Variant vezana(const TUpitIzvjestaja &u, const char *ime)
 TEST(UpitIzvjestaja, PlaceholdersBecomeBindVariablesByWholeName)
 {
     const std::vector<TParametar> p = {parametar("DAT", tpDatum, "01.03.2026"), parametar("DATUM", tpDatum, "", ""),
-                                       parametar("ime", tpTekst, "O'NEIL", "*")};
+                                       parametar("ime", tpTekst, "O'NEIL", "*"),
+                                       parametar("IZNOS", tpBrojSaZarezom, "30,4999999999999999999", "0"),
+                                       parametar("GOD", tpCijeliBroj, "2026", "0")};
     const TUpitIzvjestaja u = VeziParametre({"WHERE", "      ((:defDAT) OR (T.datum >= :DAT))",
                                              "AND   ((:DEFDATUM) OR (T.datum < :datum)) AND T.ime = :IME",
-                                             "AND   T.x = ':DAT' AND T.y = :NEPOZNAT", "AND   :defime"},
+                                             "AND   T.x = ':DAT' AND T.y = :NEPOZNAT", "AND   :defime",
+                                             "AND   T.iznos < :iznos AND T.god = :GOD - 1"},
                                             p);
     EXPECT_EQ(u.Linije, (std::vector<String>{"WHERE", "      (((:IZV_D1 = 1)) OR (T.datum >= :IZV_P1))",
                                              "AND   (((:IZV_D2 = 1)) OR (T.datum < :IZV_P2)) AND T.ime = :IZV_P3",
-                                             "AND   T.x = ':DAT' AND T.y = :NEPOZNAT", "AND   (:IZV_D3 = 1)"}));
+                                             "AND   T.x = ':DAT' AND T.y = :NEPOZNAT", "AND   (:IZV_D3 = 1)",
+                                             "AND   T.iznos < TO_NUMBER(:IZV_P4) AND T.god = :IZV_P5 - 1"}));
     EXPECT_EQ(vezana(u, "IZV_P1"), Variant(EncodeDate(2026, 3, 1)));
     EXPECT_EQ(vezana(u, "IZV_D1"), Variant(0)) << "a value other than the default";
     EXPECT_TRUE(vezana(u, "IZV_P2").IsNull()) << "empty";
     EXPECT_EQ(vezana(u, "IZV_D2"), Variant(1)) << "at the default";
     EXPECT_EQ(vezana(u, "IZV_P3"), Variant("O'NEIL")) << "text as typed, quotes and all";
+    EXPECT_EQ(vezana(u, "IZV_P4"), Variant("30,4999999999999999999")) << "a number as its digits";
+    EXPECT_EQ(vezana(u, "IZV_P5"), Variant(2026)) << "a whole number an integer holds as that integer";
     EXPECT_EQ(VeziParametre({"SELECT 1", "FROM dual"}, {}).Linije, (std::vector<String>{"SELECT 1", "FROM dual"}));
 }
 
@@ -62,10 +68,13 @@ TEST(UpitIzvjestaja, EachTypeTakesItsValuesAndRefusesOthers)
         Variant Ocekivano;  // Unassigned: refused
     } slucajevi[] = {
         {tpCijeliBroj, " 42 ", Variant(42)},
-        {tpCijeliBroj, "4200000000", Variant(4200000000.0)},
+        {tpCijeliBroj, "-4200000000", Variant("-4200000000")},
+        {tpCijeliBroj, "123456789012345678901234567890", Variant("123456789012345678901234567890")},
         {tpCijeliBroj, "4,5", Unassigned},
-        {tpBrojSaZarezom, "4,5", Variant(4.5)},
-        {tpBrojSaZarezom, "4.5", Variant(4.5)},
+        {tpCijeliBroj, "-", Unassigned},
+        {tpBrojSaZarezom, "4,5", Variant("4,5")},
+        {tpBrojSaZarezom, "4.5", Variant("4.5")},
+        {tpBrojSaZarezom, "30,4999999999999999999", Variant("30,4999999999999999999")},
         {tpBrojSaZarezom, "1 OR 1=1", Unassigned},
         {tpDatum, "31.03.2026", Variant(EncodeDate(2026, 3, 31))},
         {tpDatum, "31.02.2026", Unassigned},
@@ -156,10 +165,17 @@ protected:
     std::vector<String> imena(const std::vector<TParametar> &parametri, std::optional<TDateTime> od = {},
                               std::optional<TDateTime> do_ = {})
     {
-        TUpitIzvjestaja u = VeziParametre({"SELECT", "      T.ime AS \"IME\"", "FROM", "      izvtest T", "WHERE",
-                                           "      ((:defIME) OR (T.ime = :IME))",
-                                           "AND   ((:defOD) OR (T.datum >= :OD))", "ORDER BY", "      T.ime"},
-                                          parametri);
+        return imena({"      ((:defIME) OR (T.ime = :IME))", "AND   ((:defOD) OR (T.datum >= :OD))"}, parametri, od,
+                     do_);
+    }
+    // The names of the rows the conditions find.
+    std::vector<String> imena(const std::vector<String> &uslovi, const std::vector<TParametar> &parametri,
+                              std::optional<TDateTime> od = {}, std::optional<TDateTime> do_ = {})
+    {
+        std::vector<String> sql = {"SELECT", "      T.ime AS \"IME\"", "FROM", "      izvtest T", "WHERE"};
+        sql.insert(sql.end(), uslovi.begin(), uslovi.end());
+        sql.insert(sql.end(), {"ORDER BY", "      T.ime"});
+        TUpitIzvjestaja u = VeziParametre(sql, parametri);
         if (od || do_)
             DodajPeriod(u, od, do_);
         PostaviUpit(upit.get(), u);
@@ -186,6 +202,24 @@ TEST_F(UpitNaServeru, ValuesAndPeriodFindTheirRows)
     EXPECT_EQ(imena({ime("*"), od("01.01.2000")}, EncodeDate(2026, 3, 1), EncodeDate(2026, 3, 31)),
               (std::vector<String>{"ANA", "O'NEIL"}));
     EXPECT_EQ(imena({ime("*"), od("01.01.2000")}, EncodeDate(2026, 3, 11)), (std::vector<String>{"ANA", "EDO"}));
+}
+
+// A number parameter keeps every digit typed, past what a double holds (29,9999999999999999999
+// would be 30) or a 64-bit integer, as the heading prints it; in arithmetic too. A whole number
+// goes on to a function of whole numbers.
+TEST_F(UpitNaServeru, ANumberKeepsEveryTypedDigit)
+{
+    const auto iznos = [](const char *v) { return parametar("IZNOS", tpBrojSaZarezom, v, "0"); };
+    EXPECT_EQ(imena({"      T.iznos > :IZNOS"}, {iznos("29,9999999999999999999")}),
+              (std::vector<String>{"EDO", "ZANA"}));
+    EXPECT_EQ(imena({"      T.iznos < :IZNOS * 2"}, {iznos("10.0000000000000000001")}),
+              (std::vector<String>{"ANA", "O'NEIL"}));
+    EXPECT_EQ(
+        imena({"      T.iznos * 1e20 < :GRANICA"}, {parametar("GRANICA", tpCijeliBroj, "2000000000000000000001", "0")}),
+        (std::vector<String>{"ANA", "O'NEIL"}));
+    EXPECT_EQ(imena({"      add_months(T.datum, -:MJESECI) < TO_DATE('10.02.2026', 'dd.mm.yyyy')"},
+                    {parametar("MJESECI", tpCijeliBroj, "1", "0")}),
+              (std::vector<String>{"ANA", "O'NEIL"}));
 }
 
 }  // namespace
