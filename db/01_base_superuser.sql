@@ -192,13 +192,15 @@ begin
   -- the comparisons, the number on either side
   for c in select * from (values ('eq', '=', '='), ('ne', '<>', '<>'), ('lt', '<', '>'), ('le', '<=', '>='),
                                  ('gt', '>', '<'), ('ge', '>=', '<=')) v(name, op, mirrored) loop
-    foreach t in array array['smallint', 'integer', 'bigint', 'double precision'] loop
+    -- a numeric key too: left to the preferred type of numbers, the server would compare it as a
+    -- double, past its index and its digits
+    foreach t in array array['smallint', 'integer', 'bigint', 'double precision', 'numeric'] loop
       execute format('create or replace function zepik_oci.bound_%1$s(c %2$s, q zepik_oci.bound_number) returns boolean '
-                     'language sql immutable parallel safe as $f$ select c operator(zepik_oci.%3$s) q::numeric $f$',
-                     c.name, t, c.op);
+                     'language sql immutable parallel safe as $f$ select c operator(%4$s.%3$s) q::numeric $f$',
+                     c.name, t, c.op, case when t = 'numeric' then 'pg_catalog' else 'zepik_oci' end);
       execute format('create or replace function zepik_oci.bound_%1$s(q zepik_oci.bound_number, c %2$s) returns boolean '
-                     'language sql immutable parallel safe as $f$ select c operator(zepik_oci.%3$s) q::numeric $f$',
-                     c.name, t, c.mirrored);
+                     'language sql immutable parallel safe as $f$ select c operator(%4$s.%3$s) q::numeric $f$',
+                     c.name, t, c.mirrored, case when t = 'numeric' then 'pg_catalog' else 'zepik_oci' end);
       if not exists (select from pg_operator where oprname = c.op and oprnamespace = 'oracle'::regnamespace
                      and oprleft = t::regtype and oprright = 'zepik_oci.bound_number'::regtype) then
         execute format('create operator oracle.%1$s (leftarg = %2$s, rightarg = zepik_oci.bound_number, '

@@ -502,40 +502,44 @@ TEST_F(OracleAnswers, ADoubleBoundIsANumber)
 // as a literal 2.5 is: the transaction's scans of the table tell how each statement read it.
 TEST_F(OracleAnswers, AnIntegerKeyComparedWithABoundNumberKeepsItsIndex)
 {
-    exec("create table oci_indeksi (id integer primary key, v varchar2(10))");
-    exec("insert into oci_indeksi select g, g from generate_series(1, 20000) g");
-    exec("analyze oci_indeksi");
-    exec("update oci_indeksi set v = v where id = 0");  // the statements below run in its transaction
-    const Bind a = Bind::real(":A", 2.5), b = Bind::real(":B", 4.5), whole = Bind::integer(":A", 2);
-    struct Lookup {
-        std::string condition;
-        std::vector<Bind> binds;
-        std::string count;
-    };
-    const Lookup cases[] = {
-        {"id = :a", {a}, "0"},
-        {"id = :a", {whole}, "1"},
-        {"id = 2.5", {}, "0"},
-        {":a > id", {a}, "2"},
-        {"id in (:a, 7)", {a}, "1"},
-        {"id between :a and :b", {a, b}, "2"},
-        {"id <= :a and rownum <= 5", {a}, "2"},
-        {"id = :a + 1", {whole}, "1"},
-    };
-    const auto scans = [&] {
-        return db->rows("select seq_scan, idx_scan from pg_stat_xact_user_tables where relname = 'oci_indeksi'").at(0);
-    };
-    for (const auto &c : cases) {
-        std::vector<Bind> binds = c.binds;
-        const std::string sql = "select count(*) from oci_indeksi where " + c.condition;
-        const auto before = scans();
-        EXPECT_EQ(db->rows(sql, binds.empty() ? nullptr : &binds), Rows{{c.count}}) << sql;
-        const auto after = scans();
-        EXPECT_EQ(after[0], before[0]) << sql << ": the table was scanned";
-        EXPECT_NE(after[1], before[1]) << sql << ": the index was not read";
+    for (const char *key : {"int4", "number(38)"}) {  // the schema's integers, and Oracle's INTEGER
+        SCOPED_TRACE(key);
+        exec(std::string("create table oci_indeksi (id ") + key + " primary key, v varchar2(10))");
+        exec("insert into oci_indeksi select g, g from generate_series(1, 20000) g");
+        exec("analyze oci_indeksi");
+        exec("update oci_indeksi set v = v where id = 0");  // the statements below run in its transaction
+        const Bind a = Bind::real(":A", 2.5), b = Bind::real(":B", 4.5), whole = Bind::integer(":A", 2);
+        struct Lookup {
+            std::string condition;
+            std::vector<Bind> binds;
+            std::string count;
+        };
+        const Lookup cases[] = {
+            {"id = :a", {a}, "0"},
+            {"id = :a", {whole}, "1"},
+            {"id = 2.5", {}, "0"},
+            {":a > id", {a}, "2"},
+            {"id in (:a, 7)", {a}, "1"},
+            {"id between :a and :b", {a, b}, "2"},
+            {"id <= :a and rownum <= 5", {a}, "2"},
+            {"id = :a + 1", {whole}, "1"},
+        };
+        const auto scans = [&] {
+            return db->rows("select seq_scan, idx_scan from pg_stat_xact_user_tables where relname = 'oci_indeksi'")
+                .at(0);
+        };
+        for (const auto &c : cases) {
+            std::vector<Bind> binds = c.binds;
+            const std::string sql = "select count(*) from oci_indeksi where " + c.condition;
+            const auto before = scans();
+            EXPECT_EQ(db->rows(sql, binds.empty() ? nullptr : &binds), Rows{{c.count}}) << sql;
+            const auto after = scans();
+            EXPECT_EQ(after[0], before[0]) << sql << ": the table was scanned";
+            EXPECT_NE(after[1], before[1]) << sql << ": the index was not read";
+        }
+        db->rollback();
+        exec("drop table oci_indeksi");
     }
-    db->rollback();
-    exec("drop table oci_indeksi");
 }
 
 // A number bound is a NUMBER wherever it stands: an operand of arithmetic or of a sign, beside
@@ -544,7 +548,7 @@ TEST_F(OracleAnswers, AnIntegerKeyComparedWithABoundNumberKeepsItsIndex)
 // a text), as Oracle converts it there.
 TEST_F(OracleAnswers, ABoundNumberIsANumberWhereverItStands)
 {
-    exec("create table oci_vezani (id integer, n number(10,2), v varchar2(10), i integer)");
+    exec("create table oci_vezani (id int4, n number(10,2), v varchar2(10), i int4)");  // the schema's integers
     exec("insert into oci_vezani values (1, null, null, null)");
     const auto at = [](ub4 position, Bind b) {
         b.position = position;
