@@ -275,6 +275,7 @@ void TStavkeFaktureForm::snimi()
     UpisiPolja();
     if (!PrijeSnimanja() || !CheckFields())
         return;
+    ZaokruziIznose();
     SnimiUProzoru(
         [this] {
             TOCIQuery *stavke = Stavke();
@@ -291,8 +292,8 @@ void TStavkeFaktureForm::snimi()
         opis_.PorukaDuplikat, Stavke());
 }
 
-// Leaving the last amount of a new item saves it as it stands, computing nothing again, and
-// starts the next one.
+// Leaving the last amount of a new item saves it as it stands, computing nothing again but what
+// every save stores of the amounts, and starts the next one.
 void TStavkeFaktureForm::brzoSnimi()
 {
     if (Stavke()->State() != dsInsert)
@@ -302,6 +303,7 @@ void TStavkeFaktureForm::brzoSnimi()
     if (!CheckFields())
         return;
     ZapamtiPrijenos(true);
+    ZaokruziIznose();
     const auto snimi = [this] { SnimiNovuStavku(Stavke(), opis_.PoljeKljuca, opis_.Sekvenca(), Dokument); };
     try {
         if (!SnimiUProzoru(snimi, opis_.PorukaDuplikat, Stavke()))
