@@ -287,21 +287,23 @@ TEST_F(Devizne, ItemsTakeTheirApprovalAndStoreTheAmountsToTheCent)
     EXPECT_EQ(f->DBEdit11->Text(), String("13,5"));
 }
 
-// Post and the fast entry store the amount in KM alike: the item's rate times its unrounded
-// amount in the currency, rounded once to the cent, a half away from zero. Post computes the
-// amount in the currency again from the quantity and the unit price; the fast entry keeps one the
-// clerk typed over the product, and multiplies that.
+// The amount in KM shows whole while the clerk types, longer than he may type it. Post and the
+// fast entry store it alike: the item's rate times its unrounded amount in the currency, rounded
+// once to the cent, a half away from zero. Post computes the amount in the currency again from
+// the quantity and the unit price; the fast entry keeps one the clerk typed over the product, and
+// multiplies that.
 TEST_F(Devizne, PostAndTheFastEntryStoreTheAmountInKMRoundedOnce)
 {
     const struct {
         int dokument;
         const char *kurs, *kolicina, *ucesce, *iznos;
+        const char *prikazano;          // "Cijena (KM)" before the save (the rate a six-byte real)
         const char *brzo, *naPrihvati;  // amounts in the currency and in KM stored
     } slucajevi[] = {
-        {7427, "1.95583", "1", "10,125", nullptr, "10.13 19.80", "10.13 19.80"},
-        {7428, "2", "1", "0,125", nullptr, "0.13 0.25", "0.13 0.25"},
-        {7429, "1.5", "3", "2,25", nullptr, "6.75 10.13", "6.75 10.13"},
-        {7430, "2", "1", "2,25", "7", "7.00 14.00", "2.25 4.50"},
+        {7427, "1.95583", "1", "10,125", nullptr, "19,802778750008", "10.13 19.80", "10.13 19.80"},
+        {7428, "2", "1", "0,125", nullptr, "0,25", "0.13 0.25", "0.13 0.25"},
+        {7429, "1.5", "3", "2,25", nullptr, "10,125", "6.75 10.13", "6.75 10.13"},
+        {7430, "2", "1", "2,25", "7", "4,5", "7.00 14.00", "2.25 4.50"},
     };
     for (const auto &c : slucajevi)
         fakturaDev(c.dokument, "100", c.kurs);
@@ -318,6 +320,7 @@ TEST_F(Devizne, PostAndTheFastEntryStoreTheAmountInKMRoundedOnce)
         };
         pritisni(f, nbInsert);
         stavka();
+        EXPECT_EQ(polje(f, "DBECijena"), c.prikazano);
         EXPECT_TRUE(tiho([&] { izadji(f, "DBEIznos"); }));
         ASSERT_EQ(f->Stavke()->State(), dsInsert) << "the next item";
         stavka();
