@@ -262,7 +262,7 @@ private:
     void gradi();
     void gradiPolje(TWinControl *stranica, const TPoljeStavke &p, int top);
     void povezi();
-    void primijeniVrstu(bool ocisti);
+    void primijeniVrstu(int vrsta, bool ocisti);
     void snimi();
     void brzoSnimi();
     void potvrda();
