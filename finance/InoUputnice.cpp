@@ -259,11 +259,16 @@ bool TInoUputniceForm::PrijeSnimanja()
 {
     if (!UpisiUnesene())
         return false;
-    const Currency iznosDev =
-        NaPare(static_cast<long double>(Kolona("upu_kol")->AsFloat()) * Kolona("upu_participacija")->AsFloat());
-    Kolona("upu_iznosdev")->SetAsCurrency(iznosDev);
-    Kolona("upu_placazavod")->SetAsCurrency(IznosUKM(iznosDev.toDouble(), kurs_));
+    Izracunaj();
     return true;
+}
+
+void TInoUputniceForm::ZaokruziIznose()
+{
+    TField *iznosDev = Kolona("upu_iznosdev");
+    const double dev = iznosDev->AsFloat();
+    Kolona("upu_placazavod")->SetAsCurrency(IznosUKM(dev, Kolona("upu_kurs")->AsFloat()));
+    iznosDev->SetAsCurrency(NaPare(dev));
 }
 
 void TInoUputniceForm::Prenesi()

@@ -7,9 +7,10 @@
 // window at every "Unos stavki".
 //
 // The fund's amount in the currency is the quantity times the fund's unit price, and in KM that
-// amount times the window's rate; both follow the typing unrounded. Post computes them again and
-// rounds them to the cent; the fast entry saves what the item holds, an amount the clerk typed
-// over the product too, unrounded (the columns keep cents: the server rounds).
+// amount times the window's rate; both follow the typing unrounded. Post computes them again; the
+// fast entry keeps what the item holds, an amount the clerk typed over the product too. Either
+// save stores the amount in the currency to the cent and the amount in KM as the item's rate
+// times the unrounded amount in the currency, rounded once to the cent.
 
 #include "finance/StavkeFakture.h"
 
@@ -32,9 +33,10 @@ protected:
     void IznosPromijenjen(const TPoljeStavke &polje) override;
     // A new item is a medicine in the window's currency and rate.
     void Prenesi() override;
-    // On Post: both amounts computed again and stored to the cent; a typed value its field
-    // refuses stops the save.
+    // On Post: both amounts computed again; a typed value its field refuses stops the save.
     bool PrijeSnimanja() override;
+    // The amount in KM from the unrounded amount in the currency, then both to the cent.
+    void ZaokruziIznose() override;
 
     // The amount in the currency and in KM from the quantity and the fund's unit price.
     void Izracunaj();

@@ -231,6 +231,9 @@ protected:
     // A save on Post, before the check: what the item computes; false stops the save (the kind
     // has told why). The fast entry runs none of it.
     virtual bool PrijeSnimanja() { return true; }
+    // What a save stores of the amounts, once the check passed: on Post and in the fast entry
+    // alike.
+    virtual void ZaokruziIznose() {}
 
     TField *Kolona(const char *ime) const;
     const TPoljeStavke &OpisPolja(const char *ime) const;
@@ -259,7 +262,7 @@ private:
     void gradi();
     void gradiPolje(TWinControl *stranica, const TPoljeStavke &p, int top);
     void povezi();
-    void primijeniVrstu(bool ocisti);
+    void primijeniVrstu(int vrsta, bool ocisti);
     void snimi();
     void brzoSnimi();
     void potvrda();

@@ -122,10 +122,9 @@ void TStavkeFaktureForm::FormCreate(TObject *)
     for (const TPoljeStavke &p : opis_.Polja)
         if (p.Vrsta == TVrstaPolja::Sifra)
             SifraPromijenjena(p);
-    if (CBUslLij) {
-        CBUslLij->SetItemIndex(-1);
-        primijeniVrstu(false);
-    }
+    // the switch shows the current item's kind; its sides wait for an edit
+    if (CBUslLij)
+        primijeniVrstu(-1, false);
     SetMod(Mod);
 }
 
@@ -187,11 +186,10 @@ void TStavkeFaktureForm::DSUputniceDataChange(TObject *, TField *Field)
     }
     if (!CBUslLij || !Stavke()->Active())
         return;
+    // an item of no kind (or none) leaves the switch as it is
     TField *vrsta = Kolona(opis_.Prekidac.Kolona);
-    if (vrsta->IsNull() || vrsta->AsInteger() == 0)
-        CBUslLij->SetItemIndex(0);
-    else if (vrsta->AsInteger() == 1)
-        CBUslLij->SetItemIndex(1);
+    if (!vrsta->IsNull() && (vrsta->AsInteger() == 0 || vrsta->AsInteger() == 1))
+        CBUslLij->SetItemIndex(vrsta->AsInteger());
 }
 
 void TStavkeFaktureForm::procitajUkupno()
@@ -211,7 +209,7 @@ void TStavkeFaktureForm::DBNavigator1BeforeAction(TObject *, TNavigateBtn Button
     }
     if (Button == nbCancel && CBUslLij) {
         CBUslLij->SetItemIndex(-1);
-        primijeniVrstu(false);
+        primijeniVrstu(-1, false);
     }
     // Post saves here; any other button but Cancel saves first and is then not carried out.
     if (SnimaPrvo(Button, Stavke())) {
@@ -231,7 +229,7 @@ void TStavkeFaktureForm::DBNavigator1Click(TObject *, TNavigateBtn Button)
         return;
     PageControl1->SetActivePage(TSPojedinacno);
     if (CBUslLij)
-        primijeniVrstu(true);
+        primijeniVrstu(CBUslLij->ItemIndex(), true);
     if (Button == nbInsert && Stavke()->State() == dsInsert)
         noviSlog();
     else if (Button == nbEdit && opis_.Potvrda.Polje && !Polje(opis_.Potvrda.Polje)->Text().IsEmpty())
@@ -275,6 +273,7 @@ void TStavkeFaktureForm::snimi()
     UpisiPolja();
     if (!PrijeSnimanja() || !CheckFields())
         return;
+    ZaokruziIznose();
     SnimiUProzoru(
         [this] {
             TOCIQuery *stavke = Stavke();
@@ -291,8 +290,8 @@ void TStavkeFaktureForm::snimi()
         opis_.PorukaDuplikat, Stavke());
 }
 
-// Leaving the last amount of a new item saves it as it stands, computing nothing again, and
-// starts the next one.
+// Leaving the last amount of a new item saves it as it stands, computing nothing again but what
+// every save stores of the amounts, and starts the next one.
 void TStavkeFaktureForm::brzoSnimi()
 {
     if (Stavke()->State() != dsInsert)
@@ -302,6 +301,7 @@ void TStavkeFaktureForm::brzoSnimi()
     if (!CheckFields())
         return;
     ZapamtiPrijenos(true);
+    ZaokruziIznose();
     const auto snimi = [this] { SnimiNovuStavku(Stavke(), opis_.PoljeKljuca, opis_.Sekvenca(), Dokument); };
     try {
         if (!SnimiUProzoru(snimi, opis_.PorukaDuplikat, Stavke()))
@@ -393,14 +393,14 @@ void TStavkeFaktureForm::CBUslLijChange(TObject *)
 void TStavkeFaktureForm::PostaviVrstu(int vrsta)
 {
     CBUslLij->SetItemIndex(vrsta);
-    primijeniVrstu(true);
+    primijeniVrstu(vrsta, true);
 }
 
-// The side of the switch chosen is enabled and the other disabled; with `ocisti` the other
-// side's codes are emptied and the item takes the kind. With no choice both sides are disabled.
-void TStavkeFaktureForm::primijeniVrstu(bool ocisti)
+// The side of the switch `vrsta` (0 service, 1 medicine) is enabled and the other disabled; with
+// `ocisti` the other side's codes are emptied and the item takes the kind. With -1 both sides are
+// disabled.
+void TStavkeFaktureForm::primijeniVrstu(int vrsta, bool ocisti)
 {
-    const int vrsta = CBUslLij->ItemIndex();
     const struct {
         const TPoljeStavke &Polje;
         bool Izabrana;

@@ -5,6 +5,7 @@
 
 #include "platform/core/ansistring.h"
 #include "platform/core/datetime.h"
+#include "platform/ui/keyboard.h"
 
 class TDMPromjeneOsigLica;
 class TDMZaPrijavuOsiguranja;
@@ -85,4 +86,6 @@ struct TOpisPrijave {
     // none the box shows the operator deregistering.
     const char *NatpisOdjavio = "Operator";
     const char *KolonaOdjavio = nullptr;
+    // The key held with "1" or "2" to show the holder's or the members' tab.
+    TShiftStateFlag TipkaStranice = ssAlt;
 };

@@ -74,6 +74,7 @@ const TOpisPrijave OpisPrijaveSaBolListomForme = {
     .NatpisUliceSjedista = "Ulica i broj sjedišta",
     .NatpisGradaSjedista = "Mjesto",
     .NatpisUnio = "Prijavu unio",
+    .TipkaStranice = ssCtrl,
 };
 
 namespace {

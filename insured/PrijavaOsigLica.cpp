@@ -145,7 +145,7 @@ void TPrijavaOsigLicaForm::FormClose(TObject *, TCloseAction &Action)
 
 void TPrijavaOsigLicaForm::FormKeyDown(TObject *, WORD &Key, TShiftState Shift)
 {
-    if (Shift == TShiftState{ssAlt} && (Key == '1' || Key == '2')) {
+    if (Shift == TShiftState{opis_.TipkaStranice} && (Key == '1' || Key == '2')) {
         PageControl1->SetActivePage(Key == '1' ? TabSheet1 : TabSheet2);
         Key = 0;
         return;

@@ -74,11 +74,20 @@ void TDataSource::SetState(TDataSetState value)
     TDataSetState prior = state_;
     state_ = value;
     NotifyDataLinks(deUpdateState, 0);
-    if (IsDestroying())
+    if (IsDestroying() || IsLoading())
         return;
     fire(OnStateChange, this);
     if (prior == dsInactive)
         fire(OnDataChange, this, nullptr);
+}
+
+void TDataSource::Loaded()
+{
+    TComponent::Loaded();
+    if (state_ == dsInactive)
+        return;
+    fire(OnStateChange, this);
+    fire(OnDataChange, this, nullptr);
 }
 
 void TDataSource::NotifyDataLinks(TDataEvent event, intptr_t info)
@@ -99,6 +108,8 @@ void TDataSource::DataEvent(TDataEvent event, intptr_t info)
     if (state_ == dsInactive)
         return;
     NotifyDataLinks(event, info);
+    if (IsLoading())
+        return;
     switch (event) {
     case deFieldChange: fire(OnDataChange, this, reinterpret_cast<TField *>(info)); break;
     case deRecordChange:

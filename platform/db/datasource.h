@@ -1,7 +1,12 @@
 #pragma once
 // TDataSource connects a data set to data links (controls, navigators, detail data sets).
 // It passes the data set's data events on to its links and fires OnStateChange on every change
-// of state, OnDataChange on every scroll and field change, and OnUpdateData before a post.
+// of state, OnDataChange on every scroll and field change and when it becomes active, and
+// OnUpdateData before a post. A source its form or data module is still loading tells its
+// handlers nothing until the loading ends; then, active, it fires OnStateChange and OnDataChange
+// once, as the platform's reader, which attaches a source to its data set after every handler is
+// set, makes it do: a window opened on a data set already open shows its current row as after a
+// scroll.
 
 #include "platform/core/events.h"
 #include "platform/core/object.h"
@@ -44,6 +49,7 @@ public:
 
 protected:
     void Notification(TComponent *AComponent, TOperation Operation) override;
+    void Loaded() override;
 
 private:
     friend class TDataSet;

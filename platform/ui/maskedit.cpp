@@ -13,10 +13,12 @@ void TCustomMaskEdit::SetEditMask(const String &mask)
     const String value = getText();
     editMask_ = mask;
     mask_ = TEditMask(mask);
-    lineEditOf(this)->setMaxLength(IsMasked() ? mask_.EditLength() : (MaxLength() > 0 ? MaxLength() : 32767));
+    applyTypingLimit();
     setText(value);
     savedText_ = EditText();
 }
+
+int TCustomMaskEdit::typingLimit() const { return IsMasked() ? mask_.EditLength() : TCustomEdit::typingLimit(); }
 
 String TCustomMaskEdit::EditText() const { return TCustomEdit::getText(); }
 

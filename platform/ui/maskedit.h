@@ -40,6 +40,8 @@ protected:
     // Text is the value: without literals when the mask does not save them.
     String getText() const override;
     void setText(const String &text) override;
+    // A masked edit's typing ends with its mask.
+    int typingLimit() const override;
 
 private:
     friend class TCustomMaskEditPrivate;

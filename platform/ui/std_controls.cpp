@@ -183,13 +183,14 @@ String TCustomEdit::getText() const { return fromQString(lineEditOf(this)->text(
 
 void TCustomEdit::setText(const String &text)
 {
-    QString value = cased(toQString(text), charCase_);
-    if (maxLength_ > 0)
-        value.truncate(maxLength_);
+    const QString value = cased(toQString(text), charCase_);
     if (value == lineEditOf(this)->text())
         return;
     QLineEdit *edit = lineEditOf(this);
+    if (value.size() > edit->maxLength())
+        edit->setMaxLength(int(value.size()));
     edit->setText(value);
+    applyTypingLimit();
     // as on the platform, a text set from code is shown from its first character; the caret of
     // an edit being typed in stays where the typing left it
     if (!edit->hasFocus() || edit->isReadOnly())
@@ -206,8 +207,30 @@ void TCustomEdit::userEdited()
         lineEditOf(this)->setText(fixed);
         lineEditOf(this)->setCursorPosition(pos);
     }
+    applyTypingLimit();
     lineEditOf(this)->setModified(true);
     guardedChange(this);
+}
+
+void TCustomEdit::applyTypingLimit()
+{
+    QLineEdit *edit = lineEditOf(this);
+    const int limit = typingLimit() > 0 ? std::max(typingLimit(), int(edit->text().size())) : 32767;
+    if (edit->maxLength() == limit)
+        return;
+    // Qt sets its text again for a new limit, dropping the caret and the selection: both are kept.
+    const int cursor = edit->cursorPosition();
+    const int start = edit->selectionStart();
+    const int length = int(edit->selectedText().size());
+    const bool modified = edit->isModified();
+    edit->setMaxLength(limit);
+    if (length == 0)
+        edit->setCursorPosition(cursor);
+    else if (cursor == start)
+        edit->setSelection(start + length, -length);
+    else
+        edit->setSelection(start, length);
+    edit->setModified(modified);
 }
 
 bool TCustomEdit::ReadOnly() const { return lineEditOf(this)->isReadOnly(); }
@@ -216,7 +239,7 @@ void TCustomEdit::SetReadOnly(bool value) { lineEditOf(this)->setReadOnly(value)
 void TCustomEdit::SetMaxLength(int length)
 {
     maxLength_ = std::max(0, length);
-    lineEditOf(this)->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+    applyTypingLimit();
 }
 
 void TCustomEdit::SetCharCase(TEditCharCase value)

@@ -66,8 +66,10 @@ public:
 
     bool ReadOnly() const;
     void SetReadOnly(bool value);
+    // The most characters the clerk may type or paste in (0: no limit); a text set from code is
+    // shown whole, however long.
     int MaxLength() const { return maxLength_; }
-    void SetMaxLength(int length);  // 0 = no limit
+    void SetMaxLength(int length);
     TEditCharCase CharCase() const { return charCase_; }
     void SetCharCase(TEditCharCase value);
     char16_t PasswordChar() const { return passwordChar_; }
@@ -101,6 +103,11 @@ protected:
     // Sets the text; OnChange fires when it differs (and reaches the caller if it raises).
     void setText(const String &text) override;
     void userEdited();
+    // The length typing stops at (0: none); a masked edit's is its mask's.
+    virtual int typingLimit() const { return maxLength_; }
+    // Gives the editor the typing limit, or the text's length where that is longer, so that a
+    // text set from code is not cut and typing adds nothing to it.
+    void applyTypingLimit();
 
 private:
     int maxLength_ = 0;

@@ -93,7 +93,10 @@ TEST_F(DijagnozeTest, CodeGroupAndNamesAreChecked)
     klik(f, nbInsert);
     for (const Slucaj &s : slucajevi) {
         SCOPED_TRACE(std::string(s.bol_id) + " " + s.grupa + " '" + s.b + "' '" + s.h + "'");
-        f->SifraEdBox->SetText(s.bol_id);
+        // typed, as the box limits typing to the column's five characters
+        f->SifraEdBox->SetText("");
+        f->SifraEdBox->SetFocus();
+        testkit::typeText(s.bol_id);
         f->GrupaEdBox->SetText(s.grupa);
         f->NazivBosanskiEdBox->SetText(s.b);
         f->NAzivHrvatskiEdBox->SetText(s.h);

@@ -198,7 +198,18 @@ void prijavaLicaSaBolListom()
     keys({"Return", "Return"});  // past the parent's name to the basis
     type("LA");
     screenshot("prijava-lica-sa-bol-listom-nosilac");
-    keysOneByOne({"alt+2"});
+    // Ctrl with the digit shows a tab, the basis keeping the keyboard: the tabs' part of the
+    // screen changes
+    const QRect stranice(0, 270, 1280, 660);
+    for (const char *tab : {"ctrl+2", "ctrl+1"}) {
+        settle();
+        const QImage before = screen().copy(stranice);
+        keys({tab});
+        EXPECT_TRUE(pumpUntil([&] { return differs(before, screen().copy(stranice)); }, Patience))
+            << tab << " shows its tab";
+        settle();
+        screenshot(std::string("prijava-lica-sa-bol-listom-") + tab);
+    }
     noviClan("0304979175014", "Selma", "1");
     noviClan("1005010170021", "Tarik", "3");
     screenshot("prijava-lica-sa-bol-listom-clanovi");
@@ -758,6 +769,16 @@ void fakturaInoUstanove()
     settle();
     screenshot("ino-uputnice-unesene");
     likvidiraj("fakture-ino-ustanove-faktura");
+    keys({"alt+u"});  // "&Unos stavki" again: the first item shows as the window opens
+    settle();
+    screenshot("ino-uputnice-ponovo");
+    // "Usluga/lijek" of the centred window shows the first item's "1. Usluga "
+    const QImage slika = screen();
+    int slova = 0;
+    for (int y = 530; y < 556; ++y)
+        for (int x = 550; x < 630; ++x)
+            slova += qGray(slika.pixel(x, y)) < 100;
+    EXPECT_GT(slova, 50) << "the switch shows the item's kind";
 }
 
 // "Pregled zaduženja i uplata": a payer's assessments and payments of 2026 side by side (the

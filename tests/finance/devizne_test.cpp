@@ -287,32 +287,49 @@ TEST_F(Devizne, ItemsTakeTheirApprovalAndStoreTheAmountsToTheCent)
     EXPECT_EQ(f->DBEdit11->Text(), String("13,5"));
 }
 
-// The fast entry saves the item as it stands: the amount in KM is the unrounded product of the
-// unrounded amount in the currency, and an amount in the currency typed over the product stays,
-// as the amount in KM beside it. Post computes both again from the rounded amount.
-TEST_F(Devizne, TheFastEntrySavesTheAmountsAsTheyStand)
+// The amount in KM shows whole while the clerk types, longer than he may type it. Post and the
+// fast entry store it alike: the item's rate times its unrounded amount in the currency, rounded
+// once to the cent, a half away from zero. Post computes the amount in the currency again from
+// the quantity and the unit price; the fast entry keeps one the clerk typed over the product, and
+// multiplies that.
+TEST_F(Devizne, PostAndTheFastEntryStoreTheAmountInKMRoundedOnce)
 {
-    fakturaDev(7427, "100", "2");
-    TInoUputniceForm *f = stavke(7427);
-    ASSERT_TRUE(f);
-    TDataSet *s = f->Stavke();
-    const auto stavka = [&](const char *ucesce, const char *iznos) {
-        upisi(f, "upu_potbroj", "AA-1");
-        f->Polje("DBEUcesce")->SetText(ucesce);
-        if (iznos)
-            f->Polje("DBEIznos")->SetText(iznos);
+    const struct {
+        int dokument;
+        const char *kurs, *kolicina, *ucesce, *iznos;
+        const char *prikazano;          // "Cijena (KM)" before the save (the rate a six-byte real)
+        const char *brzo, *naPrihvati;  // amounts in the currency and in KM stored
+    } slucajevi[] = {
+        {7427, "1.95583", "1", "10,125", nullptr, "19,802778750008", "10.13 19.80", "10.13 19.80"},
+        {7428, "2", "1", "0,125", nullptr, "0,25", "0.13 0.25", "0.13 0.25"},
+        {7429, "1.5", "3", "2,25", nullptr, "10,125", "6.75 10.13", "6.75 10.13"},
+        {7430, "2", "1", "2,25", "7", "4,5", "7.00 14.00", "2.25 4.50"},
     };
-    pritisni(f, nbInsert);
-    stavka("0,125", nullptr);
-    EXPECT_DOUBLE_EQ(s->FieldByName("upu_placazavod")->AsFloat(), 0.25);
-    EXPECT_TRUE(tiho([&] { izadji(f, "DBEIznos"); }));
-    ASSERT_EQ(s->State(), dsInsert);
-    stavka("2,25", "7");
-    EXPECT_TRUE(tiho([&] { izadji(f, "DBEIznos"); }));
-    ASSERT_EQ(s->State(), dsInsert);
-    stavka("0,125", nullptr);
-    EXPECT_TRUE(tiho([&] { pritisni(f, nbPost); }));
-    EXPECT_EQ(stavkeDokumenta(7427, "upu_iznosdev || ' ' || upu_placazavod"), "0.13 0.25, 7.00 4.50, 0.13 0.26");
+    for (const auto &c : slucajevi)
+        fakturaDev(c.dokument, "100", c.kurs);
+    for (const auto &c : slucajevi) {
+        SCOPED_TRACE(c.dokument);
+        TInoUputniceForm *f = stavke(c.dokument);
+        ASSERT_TRUE(f);
+        const auto stavka = [&] {
+            upisi(f, "upu_potbroj", "AA-1");
+            f->Polje("DBEKolicina")->SetText(c.kolicina);
+            f->Polje("DBEUcesce")->SetText(c.ucesce);
+            if (c.iznos)
+                f->Polje("DBEIznos")->SetText(c.iznos);
+        };
+        pritisni(f, nbInsert);
+        stavka();
+        EXPECT_EQ(polje(f, "DBECijena"), c.prikazano);
+        EXPECT_TRUE(tiho([&] { izadji(f, "DBEIznos"); }));
+        ASSERT_EQ(f->Stavke()->State(), dsInsert) << "the next item";
+        stavka();
+        EXPECT_TRUE(tiho([&] { pritisni(f, nbPost); }));
+        EXPECT_EQ(stavkeDokumenta(c.dokument, "upu_iznosdev || ' ' || upu_placazavod"),
+                  std::string(c.brzo) + ", " + c.naPrihvati);
+        f->Close();
+        testkit::pump();
+    }
 }
 
 // The limits of 100 000 000 (the limit itself passes), the warning of a negative quantity, a

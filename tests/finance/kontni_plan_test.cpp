@@ -158,6 +158,17 @@ TEST_F(KontniPlan, SideButtonsShowTheRowsSideAndGiveTheNextNewRowItsSide)
     findb::baza().rows("delete from uparivanja where upa_id = " + kljuc);
 }
 
+// "Spajanje konta" opens a window of its own at every command: a second one, opened on the rows
+// the first shows, shows the current row's side at once.
+TEST_F(KontniPlan, ASecondPairingWindowShowsTheCurrentRowsSide)
+{
+    TKontSpajanjeForm *prva = otvori<TKontSpajanjeForm>();
+    ASSERT_TRUE(prva->Redovi()->Locate("upa_id", 9001, {}));
+    TKontSpajanjeForm *druga = otvori<TKontSpajanjeForm>();
+    EXPECT_TRUE(druga->RBPotrazna->Checked());
+    EXPECT_FALSE(druga->RBDugovna->Checked());
+}
+
 TEST_F(KontniPlan, APairingSavedWithNoSideChosenStoresNoSide)
 {
     DMFinance->QuerySpajKonta->SetFilter("upa_id = 0");

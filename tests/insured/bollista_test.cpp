@@ -67,6 +67,12 @@ TEST_F(BolLista, TheWindowsOwnWords)
     EXPECT_EQ(natpisiUzKutije(), std::vector<std::string>{});
 }
 
+// The sick list's window takes Ctrl with "1" or "2" for its tabs, where its sisters take Alt.
+TEST_F(BolLista, CtrlWithTheTabsDigitShowsTheTab)
+{
+    EXPECT_EQ(straniceNaTipke(ssCtrl), (std::vector<TTabSheet *>{f->TabSheet2, f->TabSheet1}));
+}
+
 // A new institution's city and country are typed under their own captions and go into its row.
 TEST_F(BolLista, NewInstitutionTakesItsCityAndCountry)
 {
@@ -120,6 +126,10 @@ TEST_F(BolLista, NewSickListReceivedYesterdayRegistersItsMembersUnderThatDate)
         << "no members' basis LNO exists: the members take the sick list's";
     EXPECT_EQ(redovi("select osig_id, osig_status from osiguranici order by osig_id"),
               (Redovi{{dijete, "4"}, {supruga, "4"}, {Nosilac, "4"}}));
+    EXPECT_EQ(redovi("select distinct to_char(sysdatum, 'DD.MM.YYYY') from osiguranici_promjene"),
+              (Redovi{{danaUnazad(0)}}))
+        << "the server stamps every journal row with its own time, the new holder's too: no clerk dates a"
+           " journal row by the date received he types";
 
     f->PronadjiPrijavu(String(KrankKasa.c_str()), String(Nosilac.c_str()), jucer);
     EXPECT_EQ(DMPrijavaLicaSBolesnickimListom->PrikazClanovaQuery->RecordCount(), 2);

@@ -37,6 +37,14 @@ TEST_F(UnosPrijave, TheWindowsOwnWords)
     EXPECT_EQ(natpisiUzKutije(), std::vector<std::string>{});
 }
 
+// Alt with "1" or "2" shows the holder's or the members' tab (the tabs' own letters do too);
+// Ctrl with them is the sick list's key, none here.
+TEST_F(UnosPrijave, AltWithTheTabsDigitShowsTheTab)
+{
+    EXPECT_EQ(straniceNaTipke(ssAlt), (std::vector<TTabSheet *>{f->TabSheet2, f->TabSheet1}));
+    EXPECT_EQ(straniceNaTipke(ssCtrl), (std::vector<TTabSheet *>{f->TabSheet1, f->TabSheet1}));
+}
+
 TEST_F(UnosPrijave, HolderRegisteredElsewhereIsAskedRefusedAtFortyHoursAndAMemberElsewhereRefused)
 {
     const std::string sati39 = ispravan("010198017002"), sati40 = ispravan("020298017003"),

@@ -10,13 +10,16 @@
 #include "insured/FPregledPrijava.h"
 #include "insured/PrijavaInoOsiguranika.h"
 #include "insured/PrijavaOsigLica.h"
+#include "platform/core/datetime.h"
 #include "platform/db/dataset.h"
 #include "platform/dbui/db_edits.h"
 #include "platform/dbui/db_grid.h"
 #include "platform/ui/app.h"
+#include "platform/ui/containers.h"
 #include "platform/ui/std_controls.h"
 #include "shell/FSDBNav.h"
 #include "shell/Localise.h"
+#include "shell/ModulSaQueryima.h"
 #include "shell/StringFje.h"
 #include "shell/ZajednickeFje.h"
 
@@ -62,6 +65,8 @@ std::vector<std::string> tekstovi(const testkit::DialogScript &poruke)
         t.push_back(r.text.toUtf8());
     return t;
 }
+
+std::string danaUnazad(int dana) { return FormatDateTime("dd.mm.yyyy", DatumServera() - dana).toUtf8(); }
 
 void okruzenje()
 {
@@ -112,6 +117,18 @@ void ProzorPrijave::TearDown()
         testkit::pump();
     }
     bezNeocekivanihPoruka(poruke);
+}
+
+std::vector<TTabSheet *> ProzorPrijave::straniceNaTipke(TShiftStateFlag tipka)
+{
+    f->PageControl1->SetActivePage(f->TabSheet1);
+    std::vector<TTabSheet *> stranice;
+    for (char cifra : {'2', '1'}) {
+        testkit::pressKey(WORD(cifra), {tipka});
+        testkit::pump();
+        stranice.push_back(f->PageControl1->ActivePage());
+    }
+    return stranice;
 }
 
 std::string ProzorPrijave::natpis(TWinControl *polje)

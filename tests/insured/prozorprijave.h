@@ -20,6 +20,7 @@ class TDataSet;
 class TFSDBNavigator;
 class TPrijavaInoOsiguranikaForm;
 class TPrijavaOsigLicaForm;
+class TTabSheet;
 class TWinControl;
 
 namespace prozor {
@@ -83,6 +84,9 @@ protected:
     // In a new registration of `nosilac`: the holder, a person deleted (status 3) and one merged
     // (status 6), each typed as a member, are refused when posted and stay in entry.
     void odbijeniClanovi(const std::string &nosilac);
+    // The tabs shown, from the holder's, after "2" and then "1" pressed with `tipka` held, as
+    // the clerk presses them.
+    std::vector<TTabSheet *> straniceNaTipke(TShiftStateFlag tipka);
 
     TPrijavaOsigLicaForm *f = nullptr;
     testkit::DialogScript poruke;
@@ -98,6 +102,9 @@ protected:
 
     TPrijavaInoOsiguranikaForm *ino = nullptr;
 };
+
+// The server's day `dana` days back, as the clerk types a date.
+std::string danaUnazad(int dana);
 
 // The texts of the dialogs answered so far.
 std::vector<std::string> tekstovi(const testkit::DialogScript &poruke);

@@ -77,6 +77,43 @@ TEST(DataSource, TheDataSetCanBeSwitchedWhileRunning)
     EXPECT_EQ(source.State(), dsInactive);
 }
 
+// A source its form or data module is still loading tells its handlers nothing, however its data
+// set moves; its links follow the data set at once. Once loaded, a source over an open data set
+// tells of its state and its row once, as one attached afterwards would; one over a closed data
+// set tells nothing.
+TEST(DataSource, ASourceBeingLoadedTellsItsStateAndRowOnceLoaded)
+{
+    Table open(3), closed(2);
+    closed.ds.Close();
+    TComponent form(nullptr);
+    form.BeginLoad();
+    auto *source = new TDataSource(&form);
+    auto *idle = new TDataSource(&form);
+    ASSERT_TRUE(source->IsLoading());
+    source->SetDataSet(&open.ds);
+    idle->SetDataSet(&closed.ds);
+    TFieldDataLink link;
+    link.SetFieldName("NAZIV");
+    link.SetDataSource(source);
+    std::vector<std::string> shown;
+    link.OnDataChange = [&](TObject *) { shown.push_back(S(link.Field()->AsString())); };
+    SourceLog log(*source), idleLog(*idle);
+    open.ds.Next();
+    EXPECT_EQ(shown, std::vector<std::string>{"Red 2"});
+    EXPECT_TRUE(log.states.empty());
+    EXPECT_TRUE(log.changes.empty());
+
+    form.EndLoad();
+    EXPECT_EQ(log.states, std::vector<TDataSetState>{dsBrowse});
+    EXPECT_EQ(log.changes, std::vector<std::string>{"*"});
+    EXPECT_TRUE(idleLog.states.empty() && idleLog.changes.empty());
+    open.ds.Next();
+    closed.ds.Open();
+    EXPECT_EQ(log.changes, (std::vector<std::string>{"*", "*"})) << "loaded, every scroll is told";
+    EXPECT_EQ(idleLog.states, std::vector<TDataSetState>{dsBrowse});
+    EXPECT_EQ(idleLog.changes, std::vector<std::string>{"*"});
+}
+
 TEST(DataSource, EverySourceHearsAScrollUnlessOneBeforeItLetItGo)
 {
     // a few sources, and more than a data set usually has

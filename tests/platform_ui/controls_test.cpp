@@ -159,19 +159,31 @@ TEST_F(ControlsTest, UsersClicksGoThroughTheOverridableHooks)
     EXPECT_TRUE(buttons[0]->isChecked()) << "the refused choice is undone";
 }
 
-TEST_F(ControlsTest, EditLimitsCaseAndPassword)
+// MaxLength limits what the clerk types, not the text the program sets: a longer one is shown
+// whole, and typing adds to it only once it is shorter than the limit again.
+TEST_F(ControlsTest, EditLimitsTypingCaseAndPassword)
 {
     auto *edit = make<TEdit>(form, 0, 0, 100, 21);
     edit->SetMaxLength(5);
     edit->SetCharCase(ecUpperCase);
     edit->SetText("čćžšđ abc");
-    EXPECT_EQ(edit->Text(), String("ČĆŽŠĐ"));
+    EXPECT_EQ(edit->Text(), String("ČĆŽŠĐ ABC"));
     form->Show();
     testkit::pump();
     edit->SetFocus();
+    lineEditOf(edit)->end(false);
+    testkit::typeText("x");
+    EXPECT_EQ(edit->Text(), String("ČĆŽŠĐ ABC")) << "nothing is typed past the limit";
+    for (int i = 0; i < 5; ++i)
+        testkit::pressKey(VK_BACK);
+    EXPECT_EQ(edit->Text(), String("ČĆŽŠ"));
+    testkit::typeText("xyz");
+    EXPECT_EQ(edit->Text(), String("ČĆŽŠX"));
     edit->SetText("");
     testkit::typeText("abcdefg");
     EXPECT_EQ(edit->Text(), String("ABCDE"));
+    edit->SetMaxLength(3);
+    EXPECT_EQ(edit->Text(), String("ABCDE")) << "a lower limit cuts nothing shown";
     edit->SetPasswordChar(u'*');
     EXPECT_EQ(lineEditOf(edit)->echoMode(), QLineEdit::Password);
     EXPECT_EQ(lineEditOf(edit)->displayText(), QString("*****")) << "a star for each character";
