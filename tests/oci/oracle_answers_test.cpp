@@ -775,6 +775,9 @@ TEST(RowsByPosition, EachValueLandsInItsColumnAndEveryRowGetsAnAddressOfItsOwn)
         {owner, "create table oci_dopune (a number(5), b varchar2(5))"},
         {owner, "alter table oci_dopune add (c number(5), d date)"},
         {owner, "grant select, insert on oci_dopune" + grant},
+        // a column may not take the row address's name
+        {owner, "alter table oci_dopune add (ora_rowid number)", {}, 904},
+        {owner, "create table oci_adresa (a number, \"ORA_ROWID\" number)", {}, 904},
         {clerk, "insert into oci_dopune values (1, 'jedan', 10, " + datum + ")"},
         {clerk, "insert into oci_dopune values (2, 'dva', 20, null)"},
         {clerk, "insert into oci_dopune values (3, 'tri', 30)", {}, 947},
