@@ -52,9 +52,43 @@ bool isQueryStart(const Nodes &stmt, size_t i)
     return i < stmt.size() && (stmt[i].isWord("SELECT") || stmt[i].isWord("WITH") || stmt[i].isSubquery());
 }
 
-}  // namespace
+// Past a table's name at `i` and its schema's, spaces around the dot too; `i` when none is there.
+size_t tableNameEnd(const Nodes &stmt, size_t i)
+{
+    size_t end = columnRefEnd(stmt, i);
+    for (size_t dot = nextSig(stmt, end); end > i && dot < stmt.size() && stmt[dot].isPunct(".");
+         dot = nextSig(stmt, end)) {
+        const size_t part = nextSig(stmt, dot + 1);
+        if (columnRefEnd(stmt, part) != part + 1)
+            break;
+        end = part + 1;
+    }
+    return end;
+}
 
-std::optional<TableFill> tableFill(const Nodes &stmt)
+// Whether the text may store rows by position, from its tokens alone: it has a `*`, or it is an
+// INSERT whose target no column list follows. Most statements name their columns and select no
+// `*`, and cost no more than this look.
+bool mayFillByPosition(const Tokens &text)
+{
+    if (std::any_of(text.begin(), text.end(), [](const Token &t) { return t.isPunct("*"); }))
+        return true;
+    std::vector<const Token *> words;
+    for (size_t i = nextSignificant(text, 0); i < text.size() && words.size() < 3; i = nextSignificant(text, i + 1))
+        words.push_back(&text[i]);
+    if (words.size() < 3 || !words[0]->isWord("INSERT") || !words[1]->isWord("INTO"))
+        return false;
+    size_t i = static_cast<size_t>(words[2] - text.data());  // past the target's name and its schema's
+    for (i = nextSignificant(text, i + 1); i < text.size() && text[i].isPunct(".");)
+        i = nextSignificant(text, nextSignificant(text, i + 1) + 1);
+    if (i == text.size() || !text[i].isPunct("("))
+        return true;
+    const size_t inside = nextSignificant(text, i + 1);
+    return inside < text.size() &&
+           (text[inside].isWord("SELECT") || text[inside].isWord("WITH") || text[inside].isPunct("("));
+}
+
+std::optional<TableFill> fillOf(const Nodes &stmt)
 {
     auto offset = [&](size_t i) { return render(range(stmt, 0, i)).size(); };
     auto word = [&](size_t i, std::string_view w) { return i < stmt.size() && stmt[i].isWord(w); };
@@ -63,7 +97,7 @@ std::optional<TableFill> tableFill(const Nodes &stmt)
     const size_t verb = nextSig(stmt, 0);
     if (word(verb, "INSERT") && word(nextSig(stmt, verb + 1), "INTO")) {
         const size_t name = nextSig(stmt, nextSig(stmt, verb + 1) + 1);
-        const size_t end = columnRefEnd(stmt, name);
+        const size_t end = tableNameEnd(stmt, name);
         if (end == name)
             return std::nullopt;
         fill.table = render(range(stmt, name, end));
@@ -85,7 +119,7 @@ std::optional<TableFill> tableFill(const Nodes &stmt)
             return std::nullopt;  // an alias, or no INSERT the server takes: as written
     } else if (word(verb, "CREATE") && word(nextSig(stmt, verb + 1), "TABLE")) {
         const size_t name = nextSig(stmt, nextSig(stmt, verb + 1) + 1);
-        size_t next = nextSig(stmt, columnRefEnd(stmt, name));
+        size_t next = nextSig(stmt, tableNameEnd(stmt, name));
         if (next < stmt.size() && stmt[next].group)
             next = nextSig(stmt, next + 1);  // the new columns' names
         if (!word(next, "AS") || !isQueryStart(stmt, nextSig(stmt, next + 1)))
@@ -105,6 +139,16 @@ std::optional<TableFill> tableFill(const Nodes &stmt)
     if (!byPosition && fill.queryBegin == fill.queryEnd)
         return std::nullopt;
     return fill;
+}
+
+}  // namespace
+
+std::optional<TableFill> tableFill(const Tokens &text)
+{
+    if (!mayFillByPosition(text))
+        return std::nullopt;
+    const auto stmt = buildTree(text);
+    return stmt ? fillOf(*stmt) : std::nullopt;
 }
 
 }  // namespace ocisql

@@ -94,7 +94,7 @@ void unqualifySetTargets(Nodes &stmt);  // update t x set x.a = 1 -> update t x 
 
 // fill.cpp (whole statement, as written for the server): an INSERT or CREATE TABLE ... AS that
 // stores rows by position, or nothing
-std::optional<TableFill> tableFill(const Nodes &stmt);
+std::optional<TableFill> tableFill(const Tokens &text);
 
 // plsql.cpp (whole statement): false when the block is not one the translator knows. A block's
 // BOOLEAN variable the call sets is told into a bind: that bind, by the argument's place.

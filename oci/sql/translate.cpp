@@ -222,8 +222,7 @@ Translation translate(std::string_view oracleSql)
     }
     finish(source, final, t);
     if (t.kind == StatementKind::Insert || t.kind == StatementKind::Ddl)
-        if (const auto written = buildTree(final))
-            t.fill = tableFill(*written);
+        t.fill = tableFill(final);
     return t;
 }
 

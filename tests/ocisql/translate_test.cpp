@@ -515,6 +515,7 @@ TEST(RowsByPosition, TheInsertsTargetAndTheQueryWithAStarAreTold)
          "insert into developer.t",
          "select * from (SELECT * FROM t1 LIMIT 2) t1"},
         {"insert into t (select x.*, :a from t1 x)", "t", {}, "insert into t", "(select x.*, $1 from t1 x)"},
+        {"insert into developer . t ( select a from u )", "developer . t", {}, "insert into developer . t", ""},
         {"insert into t (a, \"Bb\", \"C\") select * from t1", "t", {"a", "Bb", "c"}, "", "select * from t1"},
         {"insert into t select a from t1 union select * from t2 order by 1",
          "t",
