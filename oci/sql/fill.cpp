@@ -78,8 +78,9 @@ bool mayFillByPosition(const Tokens &text)
         words.push_back(&text[i]);
     if (words.size() < 3 || !words[0]->isWord("INSERT") || !words[1]->isWord("INTO"))
         return false;
-    size_t i = static_cast<size_t>(words[2] - text.data());  // past the target's name and its schema's
-    for (i = nextSignificant(text, i + 1); i < text.size() && text[i].isPunct(".");)
+    // past the target's name and its schema's
+    size_t i = nextSignificant(text, static_cast<size_t>(words[2] - text.data()) + 1);
+    while (i < text.size() && text[i].isPunct("."))
         i = nextSignificant(text, nextSignificant(text, i + 1) + 1);
     if (i == text.size() || !text[i].isPunct("("))
         return true;
