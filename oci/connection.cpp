@@ -600,21 +600,23 @@ size_t Connection::runCopy(const std::string &copy, const std::function<bool(std
     return stored;
 }
 
-const CopyTable &Connection::copyTable(const std::string &table)
+const InsertTable &Connection::insertTable(const std::string &table)
 {
-    if (const auto found = copyTables_.find(table); found != copyTables_.end())
+    if (const auto found = insertTables_.find(table); found != insertTables_.end())
         return found->second;
     static const std::string sql =
         "select c.relkind = 'r' and not c.relrowsecurity and not c.relhasrules"
         " and not exists (select from pg_catalog.pg_trigger g where g.tgrelid = c.oid and not g.tgisinternal"
         "   and (g.tgtype & 5) = 4),"  // a statement trigger on insert
         " c.oid::pg_catalog.regclass::pg_catalog.text, a.attname, pg_catalog.quote_ident(a.attname), a.atttypid,"
-        " coalesce(nullif(t.typbasetype, 0), a.atttypid) = 1700, a.attidentity <> 'a' and a.attgenerated = ''"
+        " coalesce(nullif(t.typbasetype, 0), a.atttypid) = 1700, a.attidentity <> 'a' and a.attgenerated = '',"
+        " t.typcategory = 'S', pg_catalog.quote_ident(n.nspname) || '.' || pg_catalog.quote_ident(t.typname)"
         " from pg_catalog.pg_class c"
         " join pg_catalog.pg_attribute a on a.attrelid = c.oid and a.attnum > 0 and not a.attisdropped"
         " join pg_catalog.pg_type t on t.oid = a.atttypid"
+        " join pg_catalog.pg_namespace n on n.oid = t.typnamespace"
         " where c.oid = pg_catalog.to_regclass($1) order by a.attnum";
-    CopyTable t;
+    InsertTable t;
     Params name;
     name.resize(1);
     name.values[0] = table;
@@ -626,15 +628,15 @@ const CopyTable &Connection::copyTable(const std::string &table)
             auto at = [&](int field) { return PQgetvalue(rows, i, field); };
             t.plain = *at(0) == 't';
             t.name = at(1);
-            t.columns.push_back(CopyTable::Column{at(2), at(3), static_cast<Oid>(std::strtoul(at(4), nullptr, 10)),
-                                                  *at(5) == 't', *at(6) == 't'});
+            t.columns.push_back(InsertTable::Column{at(2), at(3), static_cast<Oid>(std::strtoul(at(4), nullptr, 10)),
+                                                    *at(5) == 't', *at(6) == 't', *at(7) == 't', at(8)});
         }
     } catch (const OraError &) {
         if (lost_)
             throw;
-        t = CopyTable{};  // a name the server cannot read: the insert says what is wrong with it
+        t = InsertTable{};  // a name the server cannot read: the insert says what is wrong with it
     }
-    return copyTables_.emplace(table, std::move(t)).first->second;
+    return insertTables_.emplace(table, std::move(t)).first->second;
 }
 
 std::vector<Command> waitingForLocks(Command fetch, unsigned seconds)
@@ -708,7 +710,7 @@ std::vector<Result> Connection::runDdl(const std::vector<Command> &body, std::st
     }
     endTransaction();
     origins_.clear();  // tables may change shape
-    copyTables_.clear();
+    insertTables_.clear();
     catalogGeneration_ = nextGeneration();
     std::vector<Command> all{query("BEGIN")};
     all.insert(all.end(), body.begin(), body.end());

@@ -98,14 +98,17 @@ struct ColumnOrigin {
     std::string typeName;  // the declared type, domains included (clob, blob)
 };
 
-// A table as COPY needs it, read from the catalog once per name as written.
-struct CopyTable {
+// A table an INSERT names, as COPY and an insert by position need it, read from the catalog once
+// per name as written.
+struct InsertTable {
     struct Column {
         std::string name;    // as the server keeps it
         std::string quoted;  // as a statement writes it
         Oid type = 0;
         bool numeric = false;  // NUMERIC, or a domain over it
         bool settable = true;  // no identity always, not generated
+        bool text = false;     // of a string type, or a domain over one
+        std::string typeName;  // its type, with the type's schema, as a cast writes it
     };
     // An ordinary table into which COPY stores rows as INSERT does: COPY ignores rules, is
     // refused under row security, and fires statement triggers once for all its rows.
@@ -215,8 +218,9 @@ public:
     // Returns the rows stored.
     size_t runCopy(const std::string &copy, const std::function<bool(std::string &)> &rows, bool needTransaction,
                    bool commit, std::string_view oracleSql);
-    // The table a statement names (as written), from the catalog; not plain when it is not found.
-    const CopyTable &copyTable(const std::string &table);
+    // The table a statement names (as written), from the catalog; not plain, and without columns,
+    // when it is not found.
+    const InsertTable &insertTable(const std::string &table);
     // Unlike any other connection's, and changed by every DDL statement run here: what was read
     // from the catalog under another may be stale.
     unsigned long catalogGeneration() const { return catalogGeneration_; }
@@ -345,7 +349,7 @@ private:
     const BindTypes &bindTypes();
     BindTypes bindTypes_;
     std::map<Oid, std::map<int, ColumnOrigin>> origins_;
-    std::map<std::string, CopyTable, std::less<>> copyTables_;
+    std::map<std::string, InsertTable, std::less<>> insertTables_;
     unsigned long catalogGeneration_;
     // By statement text: the parameters sent as text.
     std::map<std::string, std::set<int>, std::less<>> textParams_;

@@ -240,6 +240,10 @@ struct OCIStmt : oci::Handle {
     // Connection::catalogGeneration); none when it cannot go so.
     std::optional<oci::CopyInsert> copyInsert;
     unsigned long copyCheckedIn = 0;
+    // Rows stored by position (oci/fill.h): the first text as the translator wrote it, and the
+    // state of the catalog the translation's text is now written for (0: not yet).
+    std::string unfilled;
+    unsigned long filledIn = 0;
 };
 
 namespace oci {

@@ -275,31 +275,23 @@ std::optional<CopyShape> MultiRowInsert::copyShape() const
     return shape;
 }
 
-std::optional<CopyInsert> CopyInsert::of(const CopyShape &shape, const CopyTable &table)
+std::optional<CopyInsert> CopyInsert::of(const CopyShape &shape, const InsertTable &table)
 {
-    if (!table.plain)
+    // an insert by position had its columns named before it got here (oci/fill.h)
+    if (!table.plain || shape.columns.empty() || shape.columns.size() != shape.values.size())
         return std::nullopt;
-    std::vector<const CopyTable::Column *> columns;
-    if (shape.columns.empty()) {
-        if (shape.values.size() > table.columns.size())
+    std::vector<const InsertTable::Column *> columns;
+    for (const std::string &name : shape.columns) {
+        const auto found = std::find_if(table.columns.begin(), table.columns.end(),
+                                        [&](const InsertTable::Column &c) { return c.name == folded(name); });
+        if (found == table.columns.end() || std::find(columns.begin(), columns.end(), &*found) != columns.end())
             return std::nullopt;
-        for (size_t i = 0; i < shape.values.size(); ++i)
-            columns.push_back(&table.columns[i]);
-    } else {
-        if (shape.columns.size() != shape.values.size())
-            return std::nullopt;
-        for (const std::string &name : shape.columns) {
-            const auto found = std::find_if(table.columns.begin(), table.columns.end(),
-                                            [&](const CopyTable::Column &c) { return c.name == folded(name); });
-            if (found == table.columns.end() || std::find(columns.begin(), columns.end(), &*found) != columns.end())
-                return std::nullopt;
-            columns.push_back(&*found);
-        }
+        columns.push_back(&*found);
     }
     CopyInsert copy;
     copy.command_ = "COPY " + table.name + " (";
     for (size_t i = 0; i < columns.size(); ++i) {
-        const CopyTable::Column &column = *columns[i];
+        const InsertTable::Column &column = *columns[i];
         const CopyShape::Value &value = shape.values[i];
         if (!column.settable || (value.number && !column.numeric))
             return std::nullopt;

@@ -11,7 +11,7 @@
 
 namespace oci {
 
-struct CopyTable;
+struct InsertTable;
 
 // The target and the row of an INSERT ... VALUES, for COPY: its values bare placeholders and
 // constants.
@@ -23,7 +23,7 @@ struct CopyShape {
         bool number = false;     // a number written as such, not quoted
     };
     std::string table;                 // as written
-    std::vector<std::string> columns;  // as written; none: the table's columns from the first
+    std::vector<std::string> columns;  // as written; none when the insert names none
     std::vector<Value> values;
 };
 
@@ -52,9 +52,10 @@ struct NotCopyable {};
 // constant; where the two could differ, the insert is no COPY.
 class CopyInsert {
 public:
-    // Nothing when the table is no plain one (see CopyTable), a column is not found, or a
-    // number constant is for a column that is no NUMERIC (an INSERT would cast it there).
-    static std::optional<CopyInsert> of(const CopyShape &shape, const CopyTable &table);
+    // Nothing when the table is no plain one (see InsertTable), the insert names no columns, a
+    // column is not found, or a number constant is for a column that is no NUMERIC (an INSERT
+    // would cast it there).
+    static std::optional<CopyInsert> of(const CopyShape &shape, const InsertTable &table);
 
     const std::string &command() const { return command_; }  // COPY t (columns) FROM STDIN
     size_t highestPlaceholder() const { return highest_; }

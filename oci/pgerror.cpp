@@ -279,6 +279,11 @@ std::optional<OraError> detailedError(const PGresult *r, const std::string &stat
                             {quotedRole(message)});
         return oraError(startsWith(message, "constraint") ? Ora::ConstraintNameUsed : Ora::NameAlreadyUsed);
     }
+    // an INSERT's values against its columns (the client names them where the statement does not)
+    if (state == "42601" && startsWith(message, "INSERT has more expressions than target columns"))
+        return oraError(Ora::TooManyValues);
+    if (state == "42601" && startsWith(message, "INSERT has more target columns than expressions"))
+        return oraError(Ora::NotEnoughValues);
     if (state == "42701" && alterTableAction(oracleSql) == "ADD")
         return oraError(Ora::ColumnExists);
     if (state == "42704")

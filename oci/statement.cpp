@@ -2,6 +2,7 @@
 #include "oci/aside.h"
 #include "oci/calls.h"
 #include "oci/columns.h"
+#include "oci/fill.h"
 #include "oci/lob.h"
 #include "oci/multirow.h"
 #include "oci/pgtypes.h"
@@ -253,6 +254,8 @@ void openRefCursor(OCIStmt &target, Connection &c, const std::string &portal)
     target.multiRowTexts.clear();
     target.copyInsert.reset();
     target.copyCheckedIn = 0;
+    target.unfilled.clear();
+    target.filledIn = 0;
     target.translation.kind = StatementKind::Select;
     target.sql.clear();
     target.prepared = true;
@@ -602,7 +605,7 @@ const CopyInsert *copyInsertOf(OCIStmt &s, const MultiRowInsert &insert, Connect
         s.copyCheckedIn = c.catalogGeneration();
         s.copyInsert.reset();
         if (const auto shape = insert.copyShape())
-            s.copyInsert = CopyInsert::of(*shape, c.copyTable(shape->table));
+            s.copyInsert = CopyInsert::of(*shape, c.insertTable(shape->table));
     }
     return s.copyInsert ? &*s.copyInsert : nullptr;
 }
@@ -878,6 +881,8 @@ void prepareStatement(OCIStmt &s, std::string_view text)
     s.multiRowTexts.clear();
     s.copyInsert.reset();
     s.copyCheckedIn = 0;
+    s.unfilled.clear();
+    s.filledIn = 0;
     s.sql.assign(text);
     s.translation = ocisql::translate(s.sql);
     s.prepared = true;
@@ -935,6 +940,7 @@ sword executeStatement(OCISvcCtx &svc, OCIStmt &s, OCIError &error, ub4 iters, u
         return stillExecuting(error);
     }
     try {
+        placeFill(s, c);
         switch (t.kind) {
         case StatementKind::Select: runSelect(s, c, iters, mode); break;
         case StatementKind::Commit: c.commit(); return OCI_SUCCESS;

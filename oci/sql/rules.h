@@ -110,6 +110,10 @@ void retargetInlineView(Nodes &stmt, Translation &t);  // update (select ... fro
 void rewriteReturningInto(Nodes &stmt, Translation &t);
 void unqualifySetTargets(Nodes &stmt);  // update t x set x.a = 1 -> update t x set a = 1
 
+// fill.cpp (whole statement, as written for the server): an INSERT or CREATE TABLE ... AS that
+// stores rows by position, or nothing
+std::optional<TableFill> tableFill(const Tokens &text);
+
 // plsql.cpp (whole statement): false when the block is not one the translator knows. A block's
 // BOOLEAN variable the call sets is told into a bind: that bind, by the argument's place.
 using ArgumentBinds = std::map<size_t, std::string>;

@@ -200,15 +200,23 @@ void rewriteDefinition(Nodes &piece)
     forEachLevel(piece, rewriteQuotientComparisons);
 }
 
-// Column definitions and constraints of CREATE TABLE and ALTER TABLE ... ADD.
+// Column definitions and constraints of CREATE TABLE and ALTER TABLE ... ADD. No column may take
+// the name of the row address every table carries (ora_rowid), which would stand in for it
+// without being one: refused as a name Oracle does not take.
 Nodes definitions(const Nodes &defs)
 {
     auto pieces = splitCommas(defs);
     for (auto &piece : pieces) {
         stripPhysical(piece);
-        if (!isConstraintPiece(piece))
-            mapColumnType(piece);
+        if (isConstraintPiece(piece)) {
+            rewriteDefinition(piece);
+            continue;
+        }
+        mapColumnType(piece);
         rewriteDefinition(piece);
+        const size_t name = nextSig(piece, 0);  // a quoted name as the server reads it, folded above
+        if (name < piece.size() && (piece[name].isWord("ORA_ROWID") || piece[name].tok.text == "\"ora_rowid\""))
+            throw Refusal{Ora::InvalidColumnName};
     }
     return joinWith(pieces, ",");
 }

@@ -231,6 +231,8 @@ Translation translate(std::string_view oracleSql)
         }
     }
     finish(source, final, t);
+    if (t.kind == StatementKind::Insert || t.kind == StatementKind::Ddl)
+        t.fill = tableFill(final);
     return t;
 }
 

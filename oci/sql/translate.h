@@ -44,6 +44,18 @@ struct BooleanOut {
     Literal whenTrue, whenFalse;
 };
 
+// A statement that stores rows into a table by position: an INSERT without a column list or
+// whose query selects `*`, a CREATE TABLE ... AS a query that selects `*`. The row address every
+// table carries (ora_rowid) is no column of Oracle's: the client, which reads the catalog, names
+// the target's columns in their order and leaves the row addresses out of the query's columns.
+// Offsets are into statements[0].
+struct TableFill {
+    std::string table;                    // an INSERT's target as the text writes it; empty for CREATE TABLE
+    std::vector<std::string> columns;     // the columns the INSERT names, as the server keeps them; none:
+    size_t columnsAt = 0;                 // by position, and the list of them goes here
+    size_t queryBegin = 0, queryEnd = 0;  // a query whose select list has `*`; empty when none
+};
+
 struct Translation {
     StatementKind kind = StatementKind::Other;
     std::vector<std::string> statements;  // PostgreSQL texts to run in order, placeholders $1..$n;
@@ -68,6 +80,7 @@ struct Translation {
     size_t passwordAt = 0;                          // written; its verifier goes into statements[0] at passwordAt
     std::optional<oci::Ora> refusal;                // set when the translator refuses: nothing may run
     std::string refused;                            // what it cannot place, for Ora::Unimplemented ("CONNECT BY")
+    std::optional<TableFill> fill;                  // rows stored by position
 };
 Translation translate(std::string_view oracleSql);
 // How a cursor of a query hinted FIRST_ROWS is planned, for its declaration only: a pick's search,

@@ -75,14 +75,15 @@ std::vector<int> copyIds(int first, size_t n)
     return ids;
 }
 
-// Records, for each row stored in a table, the text of the client's statement that stored it.
-void copyRecordStatements(const std::string &table)
+// Records, for each row stored in a table, the text of the client's statement that stored it, in
+// the table `record` (q text).
+void copyRecordStatements(const std::string &table, const std::string &record = "copy_seen")
 {
-    testkit::execSql(kDatabase,
-                     "create or replace function developer.copy_seen_row() returns trigger language plpgsql as "
-                     "$$ begin insert into developer.copy_seen values (current_query()); return new; end $$; "
-                     "create trigger copy_seen after insert on developer." +
-                         table + " for each row execute function developer.copy_seen_row()");
+    testkit::execSql(kDatabase, "create or replace function developer." + record +
+                                    "_row() returns trigger language plpgsql as $$ begin insert into developer." +
+                                    record + " values (current_query()); return new; end $$; create trigger " + record +
+                                    " after insert on developer." + table +
+                                    " for each row execute function developer." + record + "_row()");
 }
 
 }  // namespace
@@ -212,6 +213,44 @@ TEST_F(OciTest, AnArrayInsertIntoATableCopyWouldTreatOtherwiseGoesAsInserts)
     EXPECT_EQ(done, 0u);
     EXPECT_EQ(db->rows("select count(*) from copy_counted"), (Rows{{"0"}}));
     ASSERT_EQ(db->commit(), OCI_SUCCESS);
+}
+
+// An array insert without a column list into a table whose last column came after its row
+// address (added later): the values go to the table's columns in order, as COPY too, and the rows
+// get addresses of their own; a row of too few values is refused before any row is stored. The
+// schema owner makes the table, an operator stores the rows.
+TEST(ArrayInsertByPosition, GoesAsCopyIntoTheColumnsInTheirOrder)
+{
+    Session owner("DEVELOPER", "DEVELOPER", server()), clerk("OPERATER", "OPERATER", server());
+    ASSERT_TRUE(owner.ok()) << owner.error();
+    ASSERT_TRUE(clerk.ok()) << clerk.error();
+    for (const char *sql :
+         {"create table copy_dopuna (id number(5), naziv varchar2(10))",
+          "alter table copy_dopuna add (iznos number(10,2))", "create table copy_dopuna_seen (q clob)",
+          "grant select, insert on copy_dopuna to operater", "grant select, insert on copy_dopuna_seen to operater"})
+        ASSERT_EQ(owner.run(sql), OCI_SUCCESS) << sql << ": " << owner.error();
+    copyRecordStatements("copy_dopuna", "copy_dopuna_seen");
+    const size_t n = 300;
+    std::vector<std::optional<std::string>> names(n, "naziv"), amounts(n, "12.5");
+    std::vector<CopyColumn> columns{CopyColumn::integers(":ID", copyIds(1, n)), CopyColumn::texts(":NAZIV", names),
+                                    CopyColumn::texts(":IZNOS", amounts)};
+    ub4 done = 0;
+    ASSERT_EQ(copyExecute(clerk, "insert into copy_dopuna values (:id, :naziv, :iznos)", columns, 0, n, &done),
+              OCI_SUCCESS)
+        << clerk.error();
+    EXPECT_EQ(done, ub4(n));
+    EXPECT_EQ(clerk.rows("select count(*), sum(id), min(naziv), sum(iznos), count(distinct rowid) from copy_dopuna"),
+              (Rows{{"300", "45150", "naziv", "3750", "300"}}));
+    EXPECT_EQ(clerk.rows("select count(*) from copy_dopuna_seen where q like '%COPY %'"), (Rows{{"300"}}));
+
+    columns.pop_back();
+    EXPECT_EQ(copyExecute(clerk, "insert into copy_dopuna values (:id, :naziv)", columns, 0, n, &done), OCI_ERROR);
+    EXPECT_EQ(clerk.errorCode(), 947) << clerk.error();
+    EXPECT_EQ(done, 0u);
+    EXPECT_EQ(clerk.rows("select count(*) from copy_dopuna"), (Rows{{"300"}}));
+    clerk.rollback();
+    for (const char *table : {"copy_dopuna", "copy_dopuna_seen"})
+        EXPECT_EQ(owner.run(std::string("drop table ") + table), OCI_SUCCESS) << owner.error();
 }
 
 }  // namespace ocitest

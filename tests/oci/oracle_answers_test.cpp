@@ -24,6 +24,24 @@ struct Case {
     std::vector<std::string> row;
 };
 
+// A step of a script: a query gives its rows, a statement with no rows expected runs, one with an
+// error is refused with it.
+void expectAnswer(Session &who, const std::string &sql, const Rows &rows, sb4 error, std::vector<Bind> *binds = nullptr)
+{
+    if (error) {
+        EXPECT_EQ(who.run(sql, binds), OCI_ERROR) << sql;
+        EXPECT_EQ(who.errorCode(), error) << sql << ": " << who.error();
+    } else if (rows.empty()) {
+        EXPECT_EQ(who.run(sql, binds), OCI_SUCCESS) << sql << ": " << who.error();
+    } else {
+        try {
+            EXPECT_EQ(who.rows(sql, binds), rows) << sql;
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << sql << ": " << e.what();
+        }
+    }
+}
+
 class OracleAnswers : public OciTest {
 protected:
     void SetUp() override
@@ -1113,18 +1131,122 @@ TEST_F(OracleAnswers, ReportSqlGetsOraclesAnswerOrNamesWhatItCannotDo)
         {"drop table oci_iznosi"},
     };
     for (const auto &step : steps) {
+        expectAnswer(*db, step.sql, step.rows, step.error);
         if (step.error) {
-            EXPECT_EQ(db->run(step.sql), OCI_ERROR) << step.sql;
-            EXPECT_EQ(db->errorCode(), step.error) << step.sql << ": " << db->error();
             EXPECT_NE(db->error().find(step.named), std::string::npos) << step.sql << ": " << db->error();
-        } else if (step.rows.empty()) {
-            EXPECT_EQ(db->run(step.sql), OCI_SUCCESS) << step.sql << ": " << db->error();
-        } else {
-            try {
-                EXPECT_EQ(db->rows(step.sql), step.rows) << step.sql;
-            } catch (const std::exception &e) {
-                ADD_FAILURE() << step.sql << ": " << e.what();
-            }
         }
     }
+}
+
+// Oracle puts an INSERT's values, and the columns a query's `*` gives, into a table's columns in
+// their order; the row address every table carries here is none of them, wherever it stands
+// (before a column added later) and whatever reads it (`*` of a table, of a union, of a join).
+// Each value lands in its column, the new rows (a table made by a query too) get addresses of
+// their own, and too few or too many values are refused as Oracle refuses them. The schema owner
+// makes and changes the tables, an operator stores the rows.
+TEST(RowsByPosition, EachValueLandsInItsColumnAndEveryRowGetsAnAddressOfItsOwn)
+{
+    Session owner("DEVELOPER", "DEVELOPER", server()), clerk("OPERATER", "OPERATER", server());
+    ASSERT_TRUE(owner.ok()) << owner.error();
+    ASSERT_TRUE(clerk.ok()) << clerk.error();
+    std::vector<Bind> archived{Bind::date(":D", {120, 120, 3, 20, 1, 1, 1}), Bind::text(":N", "vezan")},
+        named{Bind::text(":N", "vezan")};
+    struct Step {
+        Session &who;
+        std::string sql;
+        Rows rows;      // a query's rows; nothing for a statement
+        sb4 error = 0;  // the error it is refused with
+        std::vector<Bind> *binds = nullptr;
+    };
+    const std::string grant = " to operater";
+    const std::string dopune = "select a, b, c, to_char(d, 'dd.mm.yyyy') from oci_dopune order by a, c";
+    const std::string datum = "to_date('01.03.2020', 'dd.mm.yyyy')";
+    const Rows nine{
+        {"1", "jedan", "10", "01.03.2020"}, {"1", "jedan", "10", "01.03.2020"}, {"1", "jedan", "10", "01.03.2020"},
+        {"2", "dva", "20", "<NULL>"},       {"2", "dva", "20", "<NULL>"},       {"2", "dva", "20", "<NULL>"},
+        {"3", "tri", "30", "<NULL>"},       {"30", "tri", "3", "<NULL>"},       {"30", "tri", "3", "<NULL>"}};
+    Step steps[] = {
+        // c and d come after the row address
+        {owner, "create table oci_dopune (a number(5), b varchar2(5))"},
+        {owner, "alter table oci_dopune add (c number(5), d date)"},
+        {owner, "grant select, insert on oci_dopune" + grant},
+        // a column may not take the row address's name
+        {owner, "alter table oci_dopune add (ora_rowid number)", {}, 904},
+        {owner, "create table oci_adresa (a number, \"ORA_ROWID\" number)", {}, 904},
+        {clerk, "insert into oci_dopune values (1, 'jedan', 10, " + datum + ")"},
+        {clerk, "insert into oci_dopune values (2, 'dva', 20, null)"},
+        {clerk, "insert into oci_dopune values (3, 'tri', 30)", {}, 947},
+        {clerk, "insert into oci_dopune values (3, 'tri', 30, null, 4)", {}, 913},
+        {clerk, "insert into oci_dopune select 3, 'tri', 30, null from dual"},
+        {clerk, "insert into oci_dopune select 4, 'cet', 40 from dual", {}, 947},
+        // `*` of the table itself, in parentheses, into named columns, of a union
+        {clerk, "insert into oci_dopune select * from oci_dopune where a = 1"},
+        {clerk, "insert into oci_dopune (select t.* from oci_dopune t where a = 2)"},
+        {clerk, "insert into oci_dopune (c, b, a, d) select * from oci_dopune where a = 3"},
+        {clerk, "insert into oci_dopune select * from oci_dopune where a = 1 and rownum = 1 "
+                "union all select * from oci_dopune where a = 2 and rownum = 1"},
+        {clerk, "insert into oci_dopune select * from oci_dopune where :n is not null and a = 30", {}, 0, &named},
+        {clerk, "insert into oci_dopune (a, b) select * from oci_dopune", {}, 913},
+        {clerk, dopune, nine},
+        {clerk, "select count(*), count(distinct rowid) from oci_dopune", {{"9", "9"}}},
+        // beside `*`, a string and binds go into a date column as they would without it
+        {owner, "create table oci_arhiva (a number(5), b varchar2(5), c number(5), d date, upisano date, "
+                "napomena varchar2(10))"},
+        {owner, "grant select, insert on oci_arhiva" + grant},
+        {clerk, "insert into oci_arhiva select t.*, '15.03.2020', 'tekst' from oci_dopune t where a = 1 and "
+                "rownum = 1"},
+        {clerk,
+         "insert into oci_arhiva select t.*, :d, :n from oci_dopune t where a = 2 and rownum = 1",
+         {},
+         0,
+         &archived},
+        // through a view of `*`, whose row address is none of its columns either
+        {owner, "create view oci_arhiva_v as select * from oci_arhiva"},
+        {owner, "grant select, insert on oci_arhiva_v" + grant},
+        {clerk, "insert into oci_arhiva_v values (3, 'tri', 30, null, null, 'pogled')"},
+        {clerk, "insert into oci_arhiva select * from oci_arhiva_v where a = 1"},
+        {clerk,
+         "select a, b, c, to_char(upisano, 'dd.mm.yyyy'), napomena from oci_arhiva order by a",
+         {{"1", "jedan", "10", "15.03.2020", "tekst"},
+          {"1", "jedan", "10", "15.03.2020", "tekst"},
+          {"2", "dva", "20", "20.03.2020", "vezan"},
+          {"3", "tri", "30", "<NULL>", "pogled"}}},
+        // a quoted name, with its schema
+        {owner, "create table \"oci Čudna\" (\"Prvi\" number(5), druga varchar2(5))"},
+        {owner, "alter table \"oci Čudna\" add (\"Treća\" number(5))"},
+        {owner, "grant select, insert on \"oci Čudna\"" + grant},
+        {clerk, "insert into developer.\"oci Čudna\" values (1, 'x', 3)"},
+        {clerk, "insert into developer.\"oci Čudna\" select * from \"oci Čudna\""},
+        {clerk, "select \"Prvi\", druga, \"Treća\" from \"oci Čudna\"", {{"1", "x", "3"}, {"1", "x", "3"}}},
+        // a table made by a query: its columns are Oracle's, its rows' addresses new, and rows
+        // inserted later get theirs
+        {clerk, "commit"},
+        {owner, "create table oci_kopija as select * from oci_dopune"},
+        {owner, "create table oci_imena (broj, naziv, iznos, datum) as select * from oci_dopune where a = 1"},
+        {owner, "create table oci_oznake (oznaka varchar2(5))"},
+        {owner, "insert into oci_oznake values ('x')"},
+        {owner, "create table oci_spoj as select * from oci_dopune, oci_oznake"},
+        {owner, "grant select, insert on oci_kopija" + grant},
+        {owner, "grant select on oci_imena" + grant},
+        {owner, "grant select on oci_spoj" + grant},
+        {clerk, "insert into oci_kopija values (5, 'pet', 50, null)"},
+        {clerk, "select count(*), count(distinct rowid), count(rowid) from oci_kopija", {{"10", "10", "10"}}},
+        {clerk, "select count(*) from oci_kopija k, oci_dopune d where k.rowid = d.rowid", {{"0"}}},
+        {clerk,
+         "select broj, naziv, iznos, to_char(datum, 'dd.mm.yyyy') from oci_imena where rownum = 1",
+         {{"1", "jedan", "10", "01.03.2020"}}},
+        {clerk, "select count(*), count(distinct oznaka), count(distinct rowid) from oci_spoj", {{"9", "1", "9"}}},
+        // the fund's tables that got a column after their row address (not kept)
+        {clerk, "insert into zavtransracuni values (990001, '990001', '0', null, '10101', sysdate, 'OPERATER', "
+                "'opis')"},
+        {clerk, "select zavtr_racun, zavtr_opis from zavtransracuni where zavtr_id = 990001", {{"990001", "opis"}}},
+        {clerk, "insert into vrstedok values ('Q9', 'naziv', null, null, '1', 'OPERATER', sysdate, null)"},
+        {clerk, "select dokv_naziv_b, dokv_naziv from vrstedok where dokv_id = 'Q9'", {{"naziv", "naziv"}}},
+    };
+    for (auto &step : steps)
+        expectAnswer(step.who, step.sql, step.rows, step.error, step.binds);
+    clerk.rollback();
+    for (const char *drop : {"view oci_arhiva_v", "table oci_spoj", "table oci_oznake", "table oci_imena",
+                             "table oci_kopija", "table oci_arhiva", "table oci_dopune", "table \"oci Čudna\""})
+        EXPECT_EQ(owner.run(std::string("drop ") + drop), OCI_SUCCESS) << drop << ": " << owner.error();
 }

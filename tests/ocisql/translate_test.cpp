@@ -641,6 +641,67 @@ TEST(Returning, IntoBindsBecomeOutParams)
     EXPECT_EQ(t.outParams, (Strings{"NEW_ROWID", "NEW_L"}));
 }
 
+// Rows stored by position: an INSERT without a column list tells where the list goes, one of a
+// query whose select list has `*` (its own, an operand's of a set operator, in parentheses) and a
+// CREATE TABLE ... AS of such a query tell the query; for the client, which reads the catalog.
+// Anything else, `*` only in a query named by WITH, or a product, tells nothing.
+TEST(RowsByPosition, TheInsertsTargetAndTheQueryWithAStarAreTold)
+{
+    const struct {
+        const char *oracle;
+        const char *table;   // nullptr: nothing told
+        Strings columns;     // as the server keeps them
+        const char *before;  // the text before the place of the column list, when none is named
+        const char *query;
+    } cases[] = {
+        {"insert into t values (1, :b)", "t", {}, "insert into t", ""},
+        {"INSERT INTO \"Tab\" VALUES (1) RETURNING rowid INTO :r", "\"Tab\"", {}, "INSERT INTO \"Tab\"", ""},
+        {"insert into developer.t select * from t1 where rownum <= 2",
+         "developer.t",
+         {},
+         "insert into developer.t",
+         "select * from (SELECT * FROM t1 LIMIT 2) t1"},
+        {"insert into t (select x.*, :a from t1 x)", "t", {}, "insert into t", "(select x.*, $1 from t1 x)"},
+        {"insert into developer . t ( select a from u )", "developer . t", {}, "insert into developer . t", ""},
+        {"insert into t (a, \"Bb\", \"C\") select * from t1", "t", {"a", "Bb", "c"}, "", "select * from t1"},
+        {"insert into t select a from t1 union select * from t2 order by 1",
+         "t",
+         {},
+         "insert into t",
+         "select a from t1 union select * from t2 order by 1"},
+        {"insert into t (a) (select a from t1) union all (select u.* from u)",
+         "t",
+         {"a"},
+         "",
+         "(select a from t1) union all (select u.* from u)"},
+        {"insert into t with w as (select * from u) select a from w", "t", {}, "insert into t", ""},
+        {"create table x (p, q) as select * from t", "", {}, "", "select * from t"},
+        {"create table x as (select t.* from t)", "", {}, "", "(select t.* from t)"},
+        {"insert into t (a) values (1)", nullptr},
+        {"insert into t (a, b) select a*b, count(*) from t1", nullptr},
+        {"insert into t (a) with w as (select * from u) select a from w", nullptr},
+        {"insert into t x values (1)", nullptr},
+        {"create table x as select a from t", nullptr},
+        {"create table x (a number)", nullptr},
+        {"select * from t", nullptr},
+        {"update t set a = (select count(*) from u)", nullptr},
+    };
+    for (const auto &c : cases) {
+        const auto t = translate(c.oracle);
+        ASSERT_EQ(t.statements.size(), 1u) << c.oracle;
+        EXPECT_EQ(t.fill.has_value(), c.table != nullptr) << c.oracle;
+        if (!t.fill || !c.table)
+            continue;
+        const std::string &text = t.statements[0];
+        EXPECT_EQ(t.fill->table, c.table) << c.oracle;
+        EXPECT_EQ(t.fill->columns, c.columns) << c.oracle;
+        if (*c.table && c.columns.empty()) {
+            EXPECT_EQ(text.substr(0, t.fill->columnsAt), c.before) << c.oracle;
+        }
+        EXPECT_EQ(text.substr(t.fill->queryBegin, t.fill->queryEnd - t.fill->queryBegin), c.query) << c.oracle;
+    }
+}
+
 namespace {
 
 // name=bind of each argument of a call.
