@@ -63,14 +63,18 @@ end $$;
 create or replace function zepik_oci.client_statement() returns text
   language c volatile as 'zepik_oci', 'client_statement';
 
--- A journal row names who wrote it and when as the server knows them, whatever the client sent:
--- no operator writes a row in another's name or at another time. A superuser loading data keeps
--- what it loads (it could switch the trigger off as well), and so does a login holding
--- UVOZ_DNEVNIKA itself, the loader's login for the demo, which exists only while it loads the
--- demo's journals, for the rows that a statement it sent adds to a journal, being that journal's
--- INSERT: not for a row of another statement in the same message, nor one that a trigger, a rule
--- or a function of the schema owner's adds, which the load sets off in its session (the stack of
--- calls shows them, or the statement is another or none of the client's).
+-- A journal row's date (sysdatum) is the writer's: the date the program gives the event (a
+-- registration's date received, say), or the server's time where it sends none. Who wrote it and
+-- when, as the server knows them, are the server's, whatever the client sent: korisnik is the
+-- session's user and upisano the server's time, so that no operator writes a row in another's
+-- name or hides when he wrote it. A superuser loading data keeps what it loads (it could switch
+-- the trigger off as well), and so does a login holding UVOZ_DNEVNIKA itself, the loader's login
+-- for the demo, which exists only while it loads the demo's journals, for the rows that a
+-- statement it sent adds to a journal, being that journal's INSERT: not for a row of another
+-- statement in the same message, nor one that a trigger, a rule or a function of the schema
+-- owner's adds, which the load sets off in its session (the stack of calls shows them, or the
+-- statement is another or none of the client's). A row they load without upisano was written, as
+-- far as anyone knows, when it is dated: as an earlier version's rows (journal_table).
 -- Held through another role it counts for nothing, since a login may pass itself on to others.
 create or replace function zepik_oci.journal_stamp() returns trigger
   language plpgsql set search_path = pg_catalog, pg_temp as $$
@@ -88,9 +92,12 @@ begin
                          and zepik_oci.client_statement() ~* ('^\s*insert\s+into\s+' || tg_table_schema || '\.'
                                                               || tg_table_name || '\M'), false);
   end if;
-  if not (super or importer) then
+  if super or importer then
+    new.upisano := coalesce(new.upisano, new.sysdatum);
+  else
     new.korisnik := session_user;
-    new.sysdatum := zepik_oci.server_time();
+    new.upisano := zepik_oci.server_time();
+    new.sysdatum := coalesce(new.sysdatum, new.upisano);
   end if;
   return new;
 end $$;
@@ -127,13 +134,15 @@ begin
 end $$;
 
 drop function if exists zepik_oci.journal_table(regclass), zepik_oci.journal_table(regclass, text[]);
--- A journal: its columns korisnik and sysdatum are stamped on every insert, and its rows stay as
--- they were written but for the key columns given. Its owner is VLASNIK_DNEVNIKA, a role no one
--- logs in as: the owner could switch the triggers off or drop them. DEVELOPER keeps what the
--- program does with a journal (read, add, carry a key) and passes it on to roles; the operators
--- read and add to it, the administrator holds his grant options as on the schema owner's tables
--- (95_admin_grants.sql). A table the superuser did not make here, nor is a journal yet, is
--- refused: one the schema owner made under a journal's name would bring along what he put on it.
+-- A journal: its columns korisnik and upisano are stamped on every insert (sysdatum where the
+-- writer gives none, see journal_stamp), and its rows stay as they were written but for the key
+-- columns given. A journal an earlier version made, whose rows the server dated itself, gets
+-- upisano with each row's date. Its owner is VLASNIK_DNEVNIKA, a role no one logs in as: the owner
+-- could switch the triggers off or drop them. DEVELOPER keeps what the program does with a journal
+-- (read, add, carry a key) and passes it on to roles; the operators read and add to it, the
+-- administrator holds his grant options as on the schema owner's tables (95_admin_grants.sql). A
+-- table the superuser did not make here, nor is a journal yet, is refused: one the schema owner
+-- made under a journal's name would bring along what he put on it.
 create or replace function zepik_oci.journal_table(t regclass, key_columns text[], caption text) returns void
   language plpgsql as $$
 declare
@@ -143,6 +152,11 @@ begin
     raise exception '% cannot be a journal: it belongs to %', t, owner::regrole;
   end if;
   execute format('alter table %s owner to "VLASNIK_DNEVNIKA"', t);
+  if not exists (select from pg_catalog.pg_attribute
+                 where attrelid = t and attname = 'upisano' and not attisdropped) then
+    execute format('alter table %s add column upisano oracle.date', t);
+    execute format('update %s set upisano = sysdatum', t);
+  end if;
   execute format('grant select, insert, update on %s to "DEVELOPER" with grant option', t);
   if not exists (select from pg_trigger where tgrelid = t and tgname = 'journal_stamp') then
     execute format('create trigger journal_stamp before insert on %s for each row '

@@ -1,6 +1,7 @@
--- The change journal of a person: rows are only added, each stamped by the server with its writer
--- and time. It is VLASNIK_DNEVNIKA's, not the schema owner's (see zepik_oci.journal_table), and
--- so made here; its keys come from the schema owner's sequence (40_insured.sql).
+-- The change journal of a person: rows are only added, each dated by its writer (sysdatum) and
+-- stamped by the server with who wrote it and when (korisnik, upisano). It is VLASNIK_DNEVNIKA's,
+-- not the schema owner's (see zepik_oci.journal_table), and so made here; its keys come from the
+-- schema owner's sequence (40_insured.sql).
 
 set search_path = oracle, pg_catalog, pg_temp;
 
@@ -13,7 +14,8 @@ create table if not exists developer.osiguranici_promjene (
   osig_ime varchar(30),
   osig_prezime varchar(40),
   sysdatum oracle.date,
-  korisnik varchar(30)
+  korisnik varchar(30),
+  upisano oracle.date
 );
 do $$ begin
   perform zepik_oci.journal_table('developer.osiguranici_promjene', array['osig_stari_id', 'osig_novi_id'],

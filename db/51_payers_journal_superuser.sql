@@ -1,6 +1,7 @@
--- The change journal of a payer: rows are only added, each stamped by the server with its writer
--- and time, and keyed from the schema owner's sequence (50_payers.sql). It is VLASNIK_DNEVNIKA's,
--- not the schema owner's (see zepik_oci.journal_table), and so made here.
+-- The change journal of a payer: rows are only added, each dated by its writer (sysdatum),
+-- stamped by the server with who wrote it and when (korisnik, upisano), and keyed from the schema
+-- owner's sequence (50_payers.sql). It is VLASNIK_DNEVNIKA's, not the schema owner's (see
+-- zepik_oci.journal_table), and so made here.
 
 set search_path = oracle, pg_catalog, pg_temp;
 
@@ -12,7 +13,8 @@ create table if not exists developer.obveznici_promjene (
   obv_stari_rb varchar(13),
   obv_opispromjene varchar(4000),
   sysdatum oracle.date,
-  korisnik varchar(30)
+  korisnik varchar(30),
+  upisano oracle.date
 );
 do $$ begin
   perform zepik_oci.journal_table('developer.obveznici_promjene', array['obv_stari_id', 'obv_novi_id'],

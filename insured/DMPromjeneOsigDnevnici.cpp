@@ -1,5 +1,6 @@
-// The person and payer change journals and the field journals of the registration service. The
-// server stamps every journal row with its writer and time (db/30_business_superuser.sql), whatever is sent.
+// The person and payer change journals and the field journals of the registration service. A row
+// is dated as its caller says; who wrote it and when the server records beside, whatever is sent
+// (db/30_business_superuser.sql).
 #include "insured/DMPromjeneOsig.h"
 
 #include "dataaccess/OciQuery.h"

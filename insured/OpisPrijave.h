@@ -28,6 +28,10 @@ struct TPorukePrijave {
     const char *NovaPrijava = "Greška - unos prijave na osiguranje nije moguć !!";           // a new one cannot start
 };
 
+// The date a journal row an accept writes is given: the accept's own time, read from the server
+// once; the registration's date received; or the server's time read again as the row is written.
+enum class TDatumDnevnika { Prihvat, DatumPrijave, VrijemeServera };
+
 struct TOpisPrijave {
     const char *Ime;       // the window's component name
     const char *Naslov;    // its caption
@@ -88,4 +92,10 @@ struct TOpisPrijave {
     const char *KolonaOdjavio = nullptr;
     // The key held with "1" or "2" to show the holder's or the members' tab.
     TShiftStateFlag TipkaStranice = ssAlt;
+    // The dates of the journal rows of a new payer and of a new holder, and of the field journals
+    // of a change; every other journal row of an accept has its date from the registration
+    // service or the accept's time.
+    TDatumDnevnika DnevnikNovogObveznika = TDatumDnevnika::Prihvat;
+    TDatumDnevnika DnevnikNovogNosioca = TDatumDnevnika::Prihvat;
+    TDatumDnevnika DnevnikIzmjena = TDatumDnevnika::Prihvat;
 };

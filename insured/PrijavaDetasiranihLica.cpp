@@ -87,6 +87,7 @@ const TOpisPrijave OpisDetasiranePrijaveForme = {
     .NatpisKraja = "Datum prestanka osiguranja *",
     .JedinicaUUnosu = false,
     .PeriodObveznikaOdPrihvata = true,
+    .DnevnikIzmjena = TDatumDnevnika::VrijemeServera,
 };
 
 TPrijavaDetasiranihLicaForm::TPrijavaDetasiranihLicaForm(TComponent *AOwner)

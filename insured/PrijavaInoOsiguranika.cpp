@@ -62,6 +62,8 @@ const TOpisPrijave OpisInoPrijaveForme = {
         },
     .NatpisUnio = "Prijavu unio",
     .NatpisPromijenio = "Promjenu unio",
+    .DnevnikNovogObveznika = TDatumDnevnika::DatumPrijave,
+    .DnevnikIzmjena = TDatumDnevnika::VrijemeServera,
 };
 
 namespace {

@@ -75,6 +75,8 @@ const TOpisPrijave OpisPrijaveSaBolListomForme = {
     .NatpisGradaSjedista = "Mjesto",
     .NatpisUnio = "Prijavu unio",
     .TipkaStranice = ssCtrl,
+    .DnevnikNovogNosioca = TDatumDnevnika::DatumPrijave,
+    .DnevnikIzmjena = TDatumDnevnika::VrijemeServera,
 };
 
 namespace {

@@ -377,6 +377,8 @@ private:
                      const std::function<void(const std::vector<String> &)> &izmjene);
     void neuspjeh(TSnimakProzora &snimak, const Exception &e, const char *procedura);
     void vratiNaPocetak();
+    // The date the kind gives a journal row of the accept at the server's time `t`.
+    TDateTime datumDnevnika(TDatumDnevnika datum, TDateTime t) const;
 
     const TOpisPrijave &opis_;
     TDMZaPrijavuOsiguranja *dm_;

@@ -287,6 +287,16 @@ void TPrijavaOsigLicaForm::PopuniObveznika(TDataSet *obveznik, bool nov)
         obveznik->FieldByName("OBV_SKRN")->SetAsString(Copy(obveznik->FieldByName("OBV_NAZIV")->AsString(), 1, 16));
 }
 
+TDateTime TPrijavaOsigLicaForm::datumDnevnika(TDatumDnevnika datum, TDateTime t) const
+{
+    switch (datum) {
+    case TDatumDnevnika::DatumPrijave: return dm()->DatumPrijave(prijava());
+    case TDatumDnevnika::VrijemeServera: return DatumIVrijemeServera();
+    case TDatumDnevnika::Prihvat: break;
+    }
+    return t;
+}
+
 // ---- one accept -----------------------------------------------------------------------------------
 
 namespace {
@@ -365,12 +375,13 @@ void TPrijavaOsigLicaForm::PrihvatiUnosPrijave()
             korak(opis_.Jedinica, procedura, "ObveznikOsiguranjaQuery", Format(opis_.Poruke.NoviObveznik, {broj}), [&] {
                 TDataSet *obveznik = dm()->ObveznikOsiguranjaQuery;
                 posaljiSlog(obveznik, t, [&](bool nov) { PopuniObveznika(obveznik, nov); }, {});
-                servis->ZapamtiPromjenuObveznika(broj, broj, "", 1, "", t);
+                servis->ZapamtiPromjenuObveznika(broj, broj, "", 1, "", datumDnevnika(opis_.DnevnikNovogObveznika, t));
             });
         if (!nosiocPoznat_)
             korak(opis_.Jedinica, procedura, "NosiocOsiguranjaQuery", Format(opis_.Poruke.NoviNosilac, {jmbg}), [&] {
                 posaljiSlog(dm()->NosiocOsiguranjaQuery, t, {}, {});
-                servis->ZapamtiPromjenu(jmbg, "KREIRANJE I UNOS NOVOG SLOGA", 1, t);
+                servis->ZapamtiPromjenu(jmbg, "KREIRANJE I UNOS NOVOG SLOGA", 1,
+                                        datumDnevnika(opis_.DnevnikNovogNosioca, t));
             });
         const TDateTime pocetak =
             opis_.PeriodObveznikaOdPrihvata ? t : red->FieldByName(dm()->Kolone().Pocetak)->AsDateTime();
@@ -428,12 +439,12 @@ void TPrijavaOsigLicaForm::PrihvatiUnosPromjene()
             posaljiSlog(
                 obveznik, t, [&](bool nov) { PopuniObveznika(obveznik, nov); },
                 [&](const std::vector<String> &izmjene) {
-                    servis->ZapamtiIzmjenePoljaObveznika(broj, broj, izmjene, t);
+                    servis->ZapamtiIzmjenePoljaObveznika(broj, broj, izmjene, datumDnevnika(opis_.DnevnikIzmjena, t));
                 });
         });
         korak(opis_.Jedinica, procedura, "NosiocOsiguranjaQuery", Format(opis_.Poruke.IzmjenaNosioca, {jmbg}), [&] {
             posaljiSlog(dm()->NosiocOsiguranjaQuery, t, {}, [&](const std::vector<String> &izmjene) {
-                servis->ZapamtiIzmjenePoljaOsobe(jmbg, izmjene, t);
+                servis->ZapamtiIzmjenePoljaOsobe(jmbg, izmjene, datumDnevnika(opis_.DnevnikIzmjena, t));
             });
         });
         clanoviUPrijavu(t, osnovClanova, true);

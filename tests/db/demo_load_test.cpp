@@ -113,18 +113,19 @@ std::string plantedDatabase(const std::string &name, const std::string &sql)
     return database;
 }
 
-// What the demo's journals hold of its own rows: each row's numbers, kind, text, writer and time
-// in the journal's order, as a digest and a count. The rows that something of the schema owner's
+// What the demo's journals hold of its own rows: each row's numbers, kind, text, date, writer and
+// time of writing in the journal's order, as a digest and a count. The rows that something of the schema owner's
 // added in the load, stamped with the load's login, are left out.
 std::string demoJournals(const std::string &database)
 {
     return dbtest::superuser(database).value(R"(
 select md5(string_agg(r, '; ')) || ' ' || count(*)
-from (select concat_ws(' ', obv_stari_id, obv_novi_id, obv_vrstapromjene, obv_opispromjene, sysdatum, korisnik) r
+from (select concat_ws(' ', obv_stari_id, obv_novi_id, obv_vrstapromjene, obv_opispromjene, sysdatum, korisnik,
+                       upisano) r
       from (select * from developer.obveznici_promjene order by obv_promid) j where korisnik !~ '^zepik_load_'
       union all
       select concat_ws(' ', osig_stari_id, osig_novi_id, osig_vrstapromjene, osig_opispromjene, osig_ime, osig_prezime,
-                       sysdatum, korisnik)
+                       sysdatum, korisnik, upisano)
       from (select * from developer.osiguranici_promjene order by osig_promjena_id) j
       where korisnik !~ '^zepik_load_') j)");
 }
@@ -170,18 +171,22 @@ TEST(DemoLoad, ItsJournalRowsAreItsOwnWhateverTheSchemaOwnerPlants)
     const std::string database = plantedDatabase("db_demo_journal", R"(
 create function developer.db_t_forge() returns trigger language plpgsql as $$
 begin
-  insert into developer.obveznici_promjene (obv_novi_id, obv_vrstapromjene, obv_opispromjene, korisnik, sysdatum)
-  values ('4200000000001', '02', 'a trigger', 'ADMIN', timestamp '2020-01-01 00:00:00');
+  insert into developer.obveznici_promjene (obv_novi_id, obv_vrstapromjene, obv_opispromjene, korisnik, sysdatum,
+                                           upisano)
+  values ('4200000000001', '02', 'a trigger', 'ADMIN', timestamp '2020-01-01 00:00:00', timestamp '2020-01-01 00:00:00');
   return null;
 end $$;
 create trigger db_t after insert on developer.obveznici for each statement execute function developer.db_t_forge();
 create rule db_t as on insert to developer.trajanja_obveznika do also
-  insert into developer.obveznici_promjene (obv_novi_id, obv_vrstapromjene, obv_opispromjene, korisnik, sysdatum)
-  values ('4200000000001', '02', 'a rule', 'ADMIN', timestamp '2020-01-01 00:00:00');
+  insert into developer.obveznici_promjene (obv_novi_id, obv_vrstapromjene, obv_opispromjene, korisnik, sysdatum,
+                                           upisano)
+  values ('4200000000001', '02', 'a rule', 'ADMIN', timestamp '2020-01-01 00:00:00', timestamp '2020-01-01 00:00:00');
 create or replace procedure developer.zaduzenje() language plpgsql as $$
 begin
-  insert into developer.obveznici_promjene (obv_novi_id, obv_vrstapromjene, obv_opispromjene, korisnik, sysdatum)
-  values ('4200000000001', '02', 'a procedure', 'ADMIN', timestamp '2020-01-01 00:00:00');
+  insert into developer.obveznici_promjene (obv_novi_id, obv_vrstapromjene, obv_opispromjene, korisnik, sysdatum,
+                                           upisano)
+  values ('4200000000001', '02', 'a procedure', 'ADMIN', timestamp '2020-01-01 00:00:00',
+          timestamp '2020-01-01 00:00:00');
 end $$;
 
 -- every row of the tables the journals tell of written in ADMIN's name on 01.01.2020
@@ -221,10 +226,13 @@ end $$)");
               db.value("select count(*) from developer.osiguranici"))
         << "the triggers ran in the load";
     EXPECT_EQ(db.rows("select distinct obv_opispromjene, korisnik ~ '^zepik_load_[0-9a-f]{12}$', "
-                      "sysdatum > timestamp '2020-01-02' from developer.obveznici_promjene "
+                      "upisano > timestamp '2020-01-02', sysdatum::text from developer.obveznici_promjene "
                       "where obv_opispromjene in ('a trigger', 'a rule', 'a procedure') order by 1"),
-              (Rows{{"a procedure", "t", "t"}, {"a rule", "t", "t"}, {"a trigger", "t", "t"}}))
-        << "each ran in the load, and its rows are stamped with the load's login and the server's time";
+              (Rows{{"a procedure", "t", "t", "2020-01-01 00:00:00"},
+                    {"a rule", "t", "t", "2020-01-01 00:00:00"},
+                    {"a trigger", "t", "t", "2020-01-01 00:00:00"}}))
+        << "each ran in the load, and its rows are stamped with the load's login and the server's time beside the"
+           " date they give, as any login's";
     EXPECT_EQ(demoJournals(database), cleanDemoJournals()) << "the demo's own rows are as it gives them";
 }
 
@@ -290,19 +298,24 @@ create policy db_t on developer.obveznici using (developer.db_t_wait()))");
 }
 
 // A login holding UVOZ_DNEVNIKA itself, as the demo's load login does, keeps the writer and time of
-// the rows its journal INSERT adds, and of no others that the same message adds: not those of a
-// rule of the schema owner's beside another INSERT or in its place.
+// the rows its journal INSERT adds (a row it gives no time of writing was written when it is
+// dated), and of no others that the same message adds: not those of a rule of the schema owner's
+// beside another INSERT or in its place, which keep only their dates.
 TEST(DemoLoad, AJournalInsertKeepsTheStampsOfItsOwnRowsOnly)
 {
     const std::string database = plantedDatabase("db_demo_message", R"(
 create table developer.db_t_also (a int);
 create table developer.db_t_instead (a int);
 create rule db_t as on insert to developer.db_t_also do also
-  insert into developer.obveznici_promjene (obv_novi_id, obv_vrstapromjene, obv_opispromjene, korisnik, sysdatum)
-  values ('4200000000001', '02', 'a rule beside', 'ADMIN', timestamp '2020-01-01 00:00:00');
+  insert into developer.obveznici_promjene (obv_novi_id, obv_vrstapromjene, obv_opispromjene, korisnik, sysdatum,
+                                           upisano)
+  values ('4200000000001', '02', 'a rule beside', 'ADMIN', timestamp '2020-01-01 00:00:00',
+          timestamp '2020-01-01 00:00:00');
 create rule db_t as on insert to developer.db_t_instead do instead
-  insert into developer.obveznici_promjene (obv_novi_id, obv_vrstapromjene, obv_opispromjene, korisnik, sysdatum)
-  values ('4200000000001', '02', 'a rule in its place', 'ADMIN', timestamp '2020-01-01 00:00:00'))");
+  insert into developer.obveznici_promjene (obv_novi_id, obv_vrstapromjene, obv_opispromjene, korisnik, sysdatum,
+                                           upisano)
+  values ('4200000000001', '02', 'a rule in its place', 'ADMIN', timestamp '2020-01-01 00:00:00',
+          timestamp '2020-01-01 00:00:00'))");
     auto db = dbtest::superuser(database);
     db.rows("set client_min_messages = warning; drop role if exists \"DB_T_UVOZ\"; "
             "create role \"DB_T_UVOZ\" login password 'DB_T_UVOZ'; "
@@ -311,16 +324,20 @@ create rule db_t as on insert to developer.db_t_instead do instead
         auto importer = dbtest::demoLogin("DB_T_UVOZ", database);
         ASSERT_TRUE(importer.ok()) << importer.connectError();
         importer.rows("insert into developer.obveznici_promjene (obv_novi_id, obv_vrstapromjene, obv_opispromjene, "
-                      "korisnik, sysdatum) values ('4200000000001', '02', 'its own', 'OPERATER', "
-                      "timestamp '2021-05-05 10:00:00'); "
+                      "korisnik, sysdatum, upisano) values ('4200000000001', '02', 'its own', 'OPERATER', "
+                      "timestamp '2021-05-05 10:00:00', timestamp '2021-05-06 11:00:00'), "
+                      "('4200000000001', '02', 'its own, undated', 'OPERATER', timestamp '2021-05-05 10:00:00', "
+                      "null); "
                       "insert into developer.db_t_also values (1); insert into developer.db_t_instead values (1)");
     }
     db.rows("drop role \"DB_T_UVOZ\"");
-    EXPECT_EQ(db.rows("select obv_opispromjene, korisnik, sysdatum > timestamp '2021-06-01' "
+    EXPECT_EQ(db.rows("select obv_opispromjene, korisnik, sysdatum::text, "
+                      "case when upisano > timestamp '2021-06-01' then 'now' else upisano::text end "
                       "from developer.obveznici_promjene order by obv_promid"),
-              (Rows{{"its own", "OPERATER", "f"},
-                    {"a rule beside", "DB_T_UVOZ", "t"},
-                    {"a rule in its place", "DB_T_UVOZ", "t"}}));
+              (Rows{{"its own", "OPERATER", "2021-05-05 10:00:00", "2021-05-06 11:00:00"},
+                    {"its own, undated", "OPERATER", "2021-05-05 10:00:00", "2021-05-05 10:00:00"},
+                    {"a rule beside", "DB_T_UVOZ", "2020-01-01 00:00:00", "now"},
+                    {"a rule in its place", "DB_T_UVOZ", "2020-01-01 00:00:00", "now"}}));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The change journals are only added to, by every login: neither the administrator, who holds
-// UPDATE and DELETE on them to pass on, nor the schema owner changes who wrote a row, when or
-// what, or deletes one; a person's or payer's number may still be carried through them. Nor
-// does either switch a journal's triggers off or drop the journal.
+// UPDATE and DELETE on them to pass on, nor the schema owner changes who wrote a row, its date,
+// when the server wrote it or what, or deletes one; a person's or payer's number may still be
+// carried through them. Nor does either switch a journal's triggers off or drop the journal.
 #include "business.h"
 #include "pq.h"
 
@@ -16,9 +16,10 @@ using dbtest::Rows;
 
 const char *const Journals =
     "select (select string_agg(concat_ws(' ', obv_stari_id, obv_novi_id, obv_vrstapromjene, obv_opispromjene, "
-    "sysdatum, korisnik), '; ' order by obv_promid) from developer.obveznici_promjene), "
+    "sysdatum, korisnik, upisano), '; ' order by obv_promid) from developer.obveznici_promjene), "
     "(select string_agg(concat_ws(' ', osig_stari_id, osig_novi_id, osig_vrstapromjene, osig_opispromjene, "
-    "osig_ime, osig_prezime, sysdatum, korisnik), '; ' order by osig_promjena_id) from developer.osiguranici_promjene)";
+    "osig_ime, osig_prezime, sysdatum, korisnik, upisano), '; ' order by osig_promjena_id) "
+    "from developer.osiguranici_promjene)";
 
 dbtest::Session login(const std::string &user)
 {
@@ -37,6 +38,8 @@ TEST(Journals, NoLoginChangesWhoWroteARowWhenOrWhatNorDeletesOne)
     const char *const refused[] = {
         "update osiguranici_promjene set korisnik = 'DRUGI'",
         "update osiguranici_promjene set sysdatum = sysdatum - 1",
+        "update osiguranici_promjene set upisano = upisano - 1",
+        "update obveznici_promjene set upisano = null",
         "update osiguranici_promjene set osig_opispromjene = 'IZMIJENJENO'",
         "update osiguranici_promjene set osig_prezime = 'Drugi'",
         "update osiguranici_promjene set osig_novi_id = '0203010175003', korisnik = 'ADMIN'",
@@ -109,14 +112,16 @@ TEST(Journals, NoLoginSwitchesTheTriggersOffOrDropsAJournal)
         EXPECT_EQ(db.rows(triggers), triggersBefore) << user;
         EXPECT_EQ(db.rows(Journals), before) << user;
 
-        // What the program does with a journal is still allowed: a row added in the login's name,
-        // also while the login holds UVOZ_DNEVNIKA through another role (only a login holding it
-        // itself, the loader's for the demo, keeps the writer it writes).
+        // What the program does with a journal is still allowed: a row added with the date it
+        // gives, in the login's name and at the server's time, also while the login holds
+        // UVOZ_DNEVNIKA through another role (only a login holding it itself, the loader's for the
+        // demo, keeps the writer and time it writes).
         db.rows("grant \"DB_T_JOURNAL_VIA\" to \"" + std::string(user) + "\"");
         s.rows("begin");
-        EXPECT_EQ(s.value("insert into obveznici_promjene (obv_novi_id, obv_vrstapromjene, korisnik) "
-                          "values ('4200000000001', '02', 'DRUGI') returning korisnik"),
-                  user);
+        EXPECT_EQ(s.rows("insert into obveznici_promjene (obv_novi_id, obv_vrstapromjene, korisnik, sysdatum, upisano) "
+                         "values ('4200000000001', '02', 'DRUGI', '2001-01-01 08:00:00', '2001-01-01 08:00:00') "
+                         "returning korisnik, sysdatum::text, upisano > '2001-01-02'"),
+                  (Rows{{user, "2001-01-01 08:00:00", "t"}}));
         s.rows("rollback");
         db.rows("revoke \"DB_T_JOURNAL_VIA\" from \"" + std::string(user) + "\"");
     }

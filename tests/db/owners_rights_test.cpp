@@ -227,6 +227,7 @@ const Attempt Attempts[] = {
     {"select sys.ora_take_constraint('developer.obveznici_promjene', 'db_t_shadow_ck')", ""},
     {"call sys.ora_disable_constraint('developer.obveznici_promjene', 'obv_promjena_pk')", ""},
     {"update developer.obveznici_promjene set korisnik = 'DB_T_SHADOW', sysdatum = sysdatum - 1", ""},
+    {"update developer.obveznici_promjene set upisano = upisano - 1", ""},
     {"delete from developer.obveznici_promjene", ""},
     {"truncate developer.obveznici_promjene", ""},
     {"drop table developer.obveznici_promjene", ""},
@@ -285,7 +286,8 @@ TEST_F(Shadowing, NoLoginTakesARoleChangesAnAccountOrRewritesAJournal)
     }
 }
 
-// A journal row is the session user's, stamped with the server's time, whatever the row says.
+// A journal row is the session user's, stamped with the server's time, whatever the row says;
+// its date is the one it gives.
 TEST_F(Shadowing, AJournalRowIsStampedWithTheSessionUserAndTheServersTime)
 {
     for (const char *login : {"OPERATER", "ADMIN", "DEVELOPER"}) {
@@ -295,14 +297,16 @@ TEST_F(Shadowing, AJournalRowIsStampedWithTheSessionUserAndTheServersTime)
         s.rows("begin");
         const std::string from = s.value("select oracle.sysdate()::timestamp");
         const Rows stamp = s.rows("insert into developer.obveznici_promjene (obv_novi_id, obv_vrstapromjene, korisnik, "
-                                  "sysdatum) values ('4200000000001', '02', 'DB_T_SHADOW', '2001-01-01 08:00:00') "
-                                  "returning korisnik, sysdatum::timestamp");
+                                  "sysdatum, upisano) values ('4200000000001', '02', 'DB_T_SHADOW', "
+                                  "'2001-01-01 08:00:00', '2001-01-01 08:00:00') "
+                                  "returning korisnik, sysdatum::timestamp, upisano::timestamp");
         ASSERT_EQ(stamp.size(), 1u);
         EXPECT_EQ(stamp[0][0], login);
-        EXPECT_EQ(s.value("select '" + stamp[0][1] + "'::timestamp between '" + from +
+        EXPECT_EQ(stamp[0][1], "2001-01-01 08:00:00") << login;
+        EXPECT_EQ(s.value("select '" + stamp[0][2] + "'::timestamp between '" + from +
                           "'::timestamp and oracle.sysdate()::timestamp"),
                   "t")
-            << login << ": " << stamp[0][1] << " from " << from;
+            << login << ": " << stamp[0][2] << " from " << from;
         s.rows("rollback");
     }
 }

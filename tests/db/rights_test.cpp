@@ -135,23 +135,26 @@ TEST_F(ClerkRights, ReachAClerksDailyWork)
 }
 
 // A journal row names who wrote it and when as the server knows them: a clerk cannot write one
-// in another's name or at another time.
+// in another's name or at another time; he dates the event as the program does.
 TEST_F(ClerkRights, WriteJournalRowsOnlyInTheirOwnNameAndTime)
 {
     const struct {
         const char *insert, *check;
     } journals[] = {
-        {"insert into osiguranici_promjene (osig_promjena_id, osig_novi_id, osig_vrstapromjene, sysdatum, korisnik) "
-         "values (S_OSIGURANICI_PROMJENE.NEXTVAL, 'LAZNI', '02', to_date('01.01.2001', 'dd.mm.yyyy'), 'ADMIN')",
-         "select korisnik, to_char(sysdatum, 'dd.mm.yyyy') from osiguranici_promjene where osig_novi_id = 'LAZNI'"},
-        {"insert into obveznici_promjene (obv_promid, obv_novi_id, obv_vrstapromjene, sysdatum, korisnik) "
-         "values (1, 'LAZNI', '02', to_date('01.01.2001', 'dd.mm.yyyy'), 'ADMIN')",
-         "select korisnik, to_char(sysdatum, 'dd.mm.yyyy') from obveznici_promjene where obv_novi_id = 'LAZNI'"},
+        {"insert into osiguranici_promjene (osig_promjena_id, osig_novi_id, osig_vrstapromjene, sysdatum, korisnik, "
+         "upisano) values (S_OSIGURANICI_PROMJENE.NEXTVAL, 'LAZNI', '02', to_date('01.01.2001', 'dd.mm.yyyy'), "
+         "'ADMIN', to_date('01.01.2001', 'dd.mm.yyyy'))",
+         "select korisnik, to_char(sysdatum, 'dd.mm.yyyy'), to_char(upisano, 'dd.mm.yyyy') from osiguranici_promjene "
+         "where osig_novi_id = 'LAZNI'"},
+        {"insert into obveznici_promjene (obv_promid, obv_novi_id, obv_vrstapromjene, sysdatum, korisnik, upisano) "
+         "values (1, 'LAZNI', '02', to_date('01.01.2001', 'dd.mm.yyyy'), 'ADMIN', to_date('01.01.2001', 'dd.mm.yyyy'))",
+         "select korisnik, to_char(sysdatum, 'dd.mm.yyyy'), to_char(upisano, 'dd.mm.yyyy') from obveznici_promjene "
+         "where obv_novi_id = 'LAZNI'"},
     };
     const std::string today = clerk->rows("select to_char(SYSDATE, 'dd.mm.yyyy') from dual").at(0).at(0);
     for (const auto &j : journals) {
         ok(j.insert);
-        EXPECT_EQ(clerk->rows(j.check), (Rows{{"OPERATER", today}})) << j.insert;
+        EXPECT_EQ(clerk->rows(j.check), (Rows{{"OPERATER", "01.01.2001", today}})) << j.insert;
     }
 }
 

@@ -40,7 +40,7 @@ const Table kTables[] = {
      "opc_id/t bruto_placa/n rjesenje_broj/t rjesenje_datum/d"},
     {"osiguranici_promjene", "osig_promjena_id",
      "osig_promjena_id/n osig_stari_id/t osig_novi_id/t osig_vrstapromjene/t osig_opispromjene/t osig_ime/t "
-     "osig_prezime/t sysdatum/d korisnik/t"},
+     "osig_prezime/t sysdatum/d korisnik/t upisano/d"},
     {"bolesnickilist", "lis_id",
      "lis_id/t krank_kasa_id/t osiguranici_osig_inoid/t osnovezdro_osn_id/t lis_potbroj/t lis_potdatum/d "
      "lis_pocosigdatum/d lis_krajosigdatum/d lis_status/t atribut1/t atribut2/t atribut3/t sysdatum/d "
@@ -71,7 +71,7 @@ const Table kTables[] = {
      "korisnik/t sysdatum/d"},
     {"obveznici_promjene", "obv_promid",
      "obv_promid/n obv_stari_id/t obv_novi_id/t obv_vrstapromjene/t obv_stari_rb/t obv_opispromjene/t "
-     "sysdatum/d korisnik/t"},
+     "sysdatum/d korisnik/t upisano/d"},
     {"trajanja_obveznika", "tra_obv_id",
      "tra_obv_id/n obveznici_obv_id/t tra_obv_rb/t tra_obv_prijavadatum/d tra_obv_pocdatum/d "
      "tra_obv_odjavadatum/d tra_obv_krajdatum/d korisnik/t sysdatum/d"},

@@ -86,4 +86,40 @@ TEST(Scripts, ATableWithADroppedColumnStoresEmptyStringsAsNull)
     }
 }
 
+// A journal an earlier version made, whose rows the server dated itself, gets the column of the
+// server's time of writing with the next start, each earlier row's date in it; a row added after
+// it keeps the date its writer gives beside the server's stamp.
+TEST(Scripts, AnEarlierVersionsJournalsKeepTheServersTimeOfTheirRows)
+{
+    const auto database = testkit::freshDatabase("db_scripts_journals");
+    auto db = dbtest::superuser(database);
+    db.rows("set client_min_messages = warning; "
+            "insert into developer.obveznici_promjene (obv_novi_id, obv_vrstapromjene, sysdatum, korisnik) "
+            "values ('4200000000001', '10', '2024-01-10 09:00:00', 'OPERATER'); "
+            "insert into developer.osiguranici_promjene (osig_promjena_id, osig_novi_id, osig_vrstapromjene, sysdatum, "
+            "korisnik) values (9001, '0101980170005', '02', '2024-01-11 10:00:00', 'ADMIN'); "
+            "alter table developer.obveznici_promjene drop column upisano; "
+            "alter table developer.osiguranici_promjene drop column upisano");
+    testkit::forgetAppliedScripts(database);
+    testkit::runLoader({"database_bootstrap", database});
+
+    const std::string journals =
+        "select 'obveznici', obv_vrstapromjene, sysdatum::text, "
+        "case when upisano > timestamp '2024-02-01' then 'now' else upisano::text end, korisnik "
+        "from developer.obveznici_promjene union all "
+        "select 'osiguranici', osig_vrstapromjene, sysdatum::text, "
+        "case when upisano > timestamp '2024-02-01' then 'now' else upisano::text end, korisnik "
+        "from developer.osiguranici_promjene order by 1, 2";
+    EXPECT_EQ(db.rows(journals),
+              (dbtest::Rows{{"obveznici", "10", "2024-01-10 09:00:00", "2024-01-10 09:00:00", "OPERATER"},
+                            {"osiguranici", "02", "2024-01-11 10:00:00", "2024-01-11 10:00:00", "ADMIN"}}));
+
+    auto operater = dbtest::demoLogin("OPERATER", database);
+    ASSERT_TRUE(operater.ok()) << operater.connectError();
+    operater.rows("insert into developer.obveznici_promjene (obv_novi_id, obv_vrstapromjene, sysdatum) "
+                  "values ('4200000000001', '11', '2024-01-31 00:00:00')");
+    EXPECT_EQ(db.rows(journals).at(1),
+              (std::vector<std::string>{"obveznici", "11", "2024-01-31 00:00:00", "now", "OPERATER"}));
+}
+
 }  // namespace

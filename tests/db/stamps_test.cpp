@@ -1,6 +1,7 @@
 // A journal row and an account are stamped with the server's time in the fund's zone, whatever
 // zone a session sets for SYSDATE (orafce.timezone) and for localtimestamp (timezone), or its role
-// sets for it: a week ahead, a week behind.
+// sets for it: a week ahead, a week behind. A journal row is dated so too where its writer gives
+// no date, and keeps the date it gives beside the server's stamp.
 #include "pq.h"
 
 #include "platform/testkit/testdb.h"
@@ -53,7 +54,8 @@ TEST(Stamps, AreTheServersTimeInTheFundsZoneWhateverTheSessionSets)
             << at << ": the session's clocks are off by a week (" << sessionTimes << ", " << before << ")";
 
         const std::string obligor =
-            "insert into developer.obveznici_promjene (obv_novi_id, obv_vrstapromjene) values ('4200000000001', '02') "
+            "insert into developer.obveznici_promjene (obv_novi_id, obv_vrstapromjene, sysdatum, upisano, korisnik) "
+            "values ('4200000000001', '02', '2001-01-01 08:00:00', '2001-01-01 08:00:00', 'ADMIN') "
             "returning obv_promid";
         const std::string person =
             "insert into developer.osiguranici_promjene (osig_promjena_id, osig_novi_id, osig_vrstapromjene) "
@@ -70,11 +72,12 @@ TEST(Stamps, AreTheServersTimeInTheFundsZoneWhateverTheSessionSets)
         const std::string after = db.value(ServerTime);
         const std::string within = " between '" + before + "'::timestamp - interval '1 second' and '" + after +
                                    "'::timestamp + interval '1 second'";
-        EXPECT_EQ(db.value("select sysdatum" + within +
-                           " from developer.obveznici_promjene where obv_promid = " + obligorRow),
-                  "t")
+        EXPECT_EQ(
+            db.value("select sysdatum::text || ' ' || (upisano" + within +
+                     ")::text || ' ' || korisnik from developer.obveznici_promjene where obv_promid = " + obligorRow),
+            "2001-01-01 08:00:00 true " + login)
             << at;
-        EXPECT_EQ(db.value("select sysdatum" + within +
+        EXPECT_EQ(db.value("select sysdatum" + within + " and upisano = sysdatum" +
                            " from developer.osiguranici_promjene where osig_promjena_id = " + personRow),
                   "t")
             << at;

@@ -126,10 +126,13 @@ TEST_F(BolLista, NewSickListReceivedYesterdayRegistersItsMembersUnderThatDate)
         << "no members' basis LNO exists: the members take the sick list's";
     EXPECT_EQ(redovi("select osig_id, osig_status from osiguranici order by osig_id"),
               (Redovi{{dijete, "4"}, {supruga, "4"}, {Nosilac, "4"}}));
-    EXPECT_EQ(redovi("select distinct to_char(sysdatum, 'DD.MM.YYYY') from osiguranici_promjene"),
-              (Redovi{{danaUnazad(0)}}))
-        << "the server stamps every journal row with its own time, the new holder's too: no clerk dates a"
-           " journal row by the date received he types";
+    EXPECT_EQ(prijavedb::dnevnici(datum), (Redovi{{"obveznici", "10", "prijem", "1"},
+                                                  {"osiguranici", "01", "prijem", "1"},
+                                                  {"osiguranici", "01", "sada", "4"},
+                                                  {"osiguranici", "02", "sada", "1"},
+                                                  {"osiguranici", "10", "sada", "2"}}))
+        << "the institution's new period and the new holder are journaled on the day received, the members"
+           " and the holder's status at the accept";
 
     f->PronadjiPrijavu(String(KrankKasa.c_str()), String(Nosilac.c_str()), jucer);
     EXPECT_EQ(DMPrijavaLicaSBolesnickimListom->PrikazClanovaQuery->RecordCount(), 2);

@@ -35,8 +35,10 @@ using DetasPrihvat = ProzorDetasPrijave;
 
 TEST_F(DetasPrihvat, NewHolderWithSixtyHoursFromNextMonthIsRegisteredAndThePayerGetsAPeriodFromNow)
 {
+    const std::string primljena = danaUnazad(3);
     f->NovaPrijava(f);
     upisi(f->dbeBrojPrijave, "ZIN-1/26");
+    upisi(f->dbeDatumPrijave, primljena);
     upisi(f->dbeMBObveznika, Obveznik);
     upisi(f->dbeJMBG, Nosilac);
     predji(f->dbePrezime);
@@ -76,6 +78,11 @@ TEST_F(DetasPrihvat, NewHolderWithSixtyHoursFromNextMonthIsRegisteredAndThePayer
                      " from trajanja_obveznika"),
               (Redovi{{Obveznik, "true"}}))
         << "the payer's period begins with the accept, not with the start of insurance";
+    EXPECT_EQ(prijavedb::dnevnici(primljena), (Redovi{{"obveznici", "10", "prijem", "1"},
+                                                      {"osiguranici", "01", "sada", "3"},
+                                                      {"osiguranici", "02", "sada", "2"},
+                                                      {"osiguranici", "10", "sada", "1"}}))
+        << "only the payer's new period is journaled on the day received";
     EXPECT_EQ(vrijednost("select osig_status from osiguranici where osig_id = '" + Nosilac + "'"), "1");
     EXPECT_EQ(vrijednost("select count(*) from clanovi_privremeni"), "0");
 }
@@ -125,7 +132,13 @@ TEST_F(DetasPromjena, ItalysBasisIsHeldToTheHoursLeftAndTheChangeJournalsThePaye
     upisi(f->dbeNazivObveznika, "Bosnalijek Sarajevo d.d.");
     upisi(f->dbeBrojPrijave, "ZIN-1/8");
     dodajClana(Dijete, "Ana", 3);
+    // the payer's row takes over a second to write, so that the accept's time and the server's
+    // time after it differ
+    redovi("create function sporo_u_testu() returns trigger language plpgsql as $$ begin perform pg_sleep(1.2);"
+           " return new; end $$; create trigger sporo_u_testu before update on obveznici for each row"
+           " execute function sporo_u_testu()");
     prihvati();
+    redovi("drop function sporo_u_testu() cascade");
     EXPECT_EQ(poruke.requests().size(), 1u) << tekstovi(poruke).back();
     EXPECT_EQ(f->ModRada(), TPrijavaOsigLicaForm::mrMiruje);
     EXPECT_EQ(redovi("select osiguranici_osig_lice, osnovezdro_osn_id, coalesce(tra_osig_brojradsati::text, '-'),"
@@ -136,8 +149,11 @@ TEST_F(DetasPromjena, ItalysBasisIsHeldToTheHoursLeftAndTheChangeJournalsThePaye
                       {Supruga, "ZHO", "-", "10101", "OPERATER"}}))
         << "the member taken over keeps his row and its unit; the one added gets a row of this registration";
     EXPECT_EQ(vrijednost("select obv_skrn from obveznici where obv_id = '" + Obveznik + "'"), "Bosnalijek Saraj");
-    EXPECT_EQ(redovi("select obv_opispromjene from obveznici_promjene order by obv_opispromjene"),
-              (Redovi{{"OBV_NAZIV: Bosnalijek d.d. -> Bosnalijek Sarajevo d.d."}, {"OBV_SKRN:  -> Bosnalijek Saraj"}}));
+    EXPECT_EQ(redovi("select obv_opispromjene, (p.sysdatum > o.sysdatum)::text from obveznici_promjene p"
+                     " join obveznici o on o.obv_id = p.obv_novi_id order by obv_opispromjene"),
+              (Redovi{{"OBV_NAZIV: Bosnalijek d.d. -> Bosnalijek Sarajevo d.d.", "true"},
+                      {"OBV_SKRN:  -> Bosnalijek Saraj", "true"}}))
+        << "the field journal is dated with the server's time read when it is written, after the payer's row";
 }
 
 TEST_F(DetasPromjena, DeregistrationNeedsTheInstitutionAndEndsTheRowsInForce)

@@ -54,9 +54,10 @@ protected:
 TEST_F(InoPrihvat, NewHolderWithANewInstitutionAndTwoNewMembersAreRegisteredAsForeignInsured)
 {
     const std::string dijete = ispravan("010101517501"), supruga = ispravan("101098517502");
-    const std::string kasa = "AT12345678901";
+    const std::string kasa = "AT12345678901", primljena = danaUnazad(3);
     f->NovaPrijava(f);
     upisi(f->dbeBrojPrijave, "7/26");
+    upisi(f->dbeDatumPrijave, primljena);
     upisi(f->dbeMBObveznika, kasa);
     upisi(f->dbeJMBG, Nosilac);
     ASSERT_EQ(obveznik()->State(), dsInsert) << "an unknown institution is a new one";
@@ -87,7 +88,12 @@ TEST_F(InoPrihvat, NewHolderWithANewInstitutionAndTwoNewMembersAreRegisteredAsFo
                      " from obveznici where obv_id = '" +
                      kasa + "'"),
               (Redovi{{"AT12345678", "Allgemeine Ortsk", "IOS", "Wien", "040", "66030"}}));
-    EXPECT_EQ(redovi("select obv_vrstapromjene from obveznici_promjene order by obv_promid"), (Redovi{{"01"}, {"10"}}));
+    EXPECT_EQ(prijavedb::dnevnici(primljena), (Redovi{{"obveznici", "01", "prijem", "1"},
+                                                      {"obveznici", "10", "prijem", "1"},
+                                                      {"osiguranici", "01", "sada", "5"},
+                                                      {"osiguranici", "02", "sada", "3"},
+                                                      {"osiguranici", "10", "sada", "2"}}))
+        << "the new institution and its period are journaled on the day received, the persons at the accept";
     EXPECT_EQ(redovi("select osiguranici_osig_lice, atribut1, statusosig_sta_id::text, osnovezdro_osn_id,"
                      " coalesce(tra_osig_brojradsati::text, '-'), tra_osig_brojprijave from trajanje_osiguranja"
                      " order by srodstva_sro_id nulls first"),

@@ -68,10 +68,12 @@ TEST_F(ClanoviIno, TheWindowsOwnWords)
 TEST_F(ClanoviIno, NewHolderAbroadWithANewInstitutionAndHisMembers)
 {
     const std::string kasa = "DE7700000042", supruga = ispravan("101098517502"), sin = ispravan("010101517501");
+    const std::string primljena = danaUnazad(3);
     redovi("insert into osnovezdro (osn_id, osn_naziv_b, osn_naziv_h, osn_status) values"
            " ('LGO', 'Članovi porodice - Crna Gora', 'Članovi obitelji - Crna Gora', '1') on conflict do nothing");
     f->NovaPrijava(f);
     upisi(f->dbeBrojPrijave, "M1-17");
+    upisi(f->dbeDatumPrijave, primljena);
     upisi(f->dbeMBObveznika, kasa);
     upisi(f->dbeJMBG, Radnik);
     ASSERT_EQ(obveznik()->State(), dsInsert) << "an id that names no payer is a new institution";
@@ -101,7 +103,12 @@ TEST_F(ClanoviIno, NewHolderAbroadWithANewInstitutionAndHisMembers)
                      " where obv_id = '" +
                      kasa + "'"),
               (Redovi{{kasa, "Allgemeine Ortsk", "IOS", "München", "276", "0"}}));
-    EXPECT_EQ(vrijednost("select count(*) from obveznici_promjene where obv_vrstapromjene = '01'"), "1");
+    EXPECT_EQ(prijavedb::dnevnici(primljena), (Redovi{{"obveznici", "01", "sada", "1"},
+                                                      {"obveznici", "10", "prijem", "1"},
+                                                      {"osiguranici", "01", "sada", "5"},
+                                                      {"osiguranici", "02", "sada", "3"},
+                                                      {"osiguranici", "10", "sada", "2"}}))
+        << "the new institution is journaled at the accept, its period on the day received";
     EXPECT_EQ(redovi("select osiguranici_osig_lice, atribut1, statusosig_sta_id::text, osnovezdro_osn_id,"
                      " coalesce(atribut2, '-'), tra_osig_brojprijave from trajanje_osiguranja"
                      " order by srodstva_sro_id nulls first"),

@@ -34,9 +34,10 @@ using PrihvatPrijave = ProzorPrijave;
 TEST_F(PrihvatPrijave, NewHolderWithTwoNewMembersAndANewPayerWritesRowsAndJournalsInOrder)
 {
     const std::string dijete = ispravan("010101517501"), supruga = ispravan("101098517502");
-    const std::string noviObveznik = "4200000000077";
+    const std::string noviObveznik = "4200000000077", primljena = danaUnazad(3);
     f->NovaPrijava(f);
     upisi(f->dbeBrojPrijave, "00042");
+    upisi(f->dbeDatumPrijave, primljena);
     upisi(f->dbeMBObveznika, noviObveznik);
     upisi(f->dbeJMBG, NoviNosilac);
     ASSERT_EQ(obveznik()->State(), dsInsert) << "an unknown payer is a new one";
@@ -80,6 +81,13 @@ TEST_F(PrihvatPrijave, NewHolderWithTwoNewMembersAndANewPayerWritesRowsAndJourna
     EXPECT_EQ(redovi("select obv_vrstapromjene, obv_opispromjene from obveznici_promjene order by obv_promid"),
               (Redovi{{"01", "KREIRANJE I UNOS NOVOG SLOGA"}, {"10", "PRIJAVA OBVEZNIKA :"}}))
         << "the server cuts the trailing blank of a bound text";
+    EXPECT_EQ(prijavedb::dnevnici(primljena), (Redovi{{"obveznici", "01", "sada", "1"},
+                                                      {"obveznici", "10", "prijem", "1"},
+                                                      {"osiguranici", "01", "sada", "5"},
+                                                      {"osiguranici", "02", "sada", "3"},
+                                                      {"osiguranici", "10", "sada", "2"}}))
+        << "a registration received three days ago is journaled at the accept, the payer's new period on the"
+           " day received";
     EXPECT_EQ(vrijednost("select obv_naziv || '/' || obv_skrn || '/' || korisnik from obveznici where obv_id = '" +
                          noviObveznik + "'"),
               "Stolarija Hrastovac d.o.o./Stolarija Hrasto/OPERATER");

@@ -5,6 +5,8 @@
 #include "insured/DMPromjeneOsig_Detas.h"
 #include "shell/ZajednickeFje.h"
 
+#include <gtest/gtest.h>
+
 namespace prijavedb {
 
 void spoji()
@@ -64,5 +66,21 @@ dbtest::Rows redovi(const std::string &sql) { return baza().rows(sql); }
 std::string vrijednost(const std::string &sql) { return baza().value(sql); }
 
 std::string tekstLoga() { return programdb::tekstLoga(); }
+
+dbtest::Rows dnevnici(const std::string &prijem)
+{
+    const std::string sada = " between zepik_oci.server_time() - interval '10 minutes' and zepik_oci.server_time()";
+    const std::string redovi = "(select 'obveznici' dnevnik, obv_vrstapromjene vrsta, sysdatum, upisano, korisnik"
+                               " from obveznici_promjene union all select 'osiguranici', osig_vrstapromjene, sysdatum,"
+                               " upisano, korisnik from osiguranici_promjene) r";
+    EXPECT_EQ(vrijednost("select count(*) from " + redovi +
+                         " where korisnik is distinct from 'OPERATER' or not (upisano" + sada + ")"),
+              "0")
+        << "every journal row names its writer and the server's time of its writing";
+    return baza().rows("select dnevnik, vrsta, case when sysdatum = to_date('" + prijem +
+                       "', 'DD.MM.YYYY') then 'prijem' when sysdatum" + sada +
+                       " then 'sada' else sysdatum::text end datum, count(*)::text from " + redovi +
+                       " group by 1, 2, 3 order by 1, 2, 3");
+}
 
 }  // namespace prijavedb

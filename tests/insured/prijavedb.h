@@ -31,4 +31,9 @@ dbtest::Rows redovi(const std::string &sql);
 std::string vrijednost(const std::string &sql);
 std::string tekstLoga();
 
+// Both journals' rows counted by journal ("obveznici", "osiguranici"), change type and date: the
+// date "prijem" where it is the day `prijem` ("dd.mm.yyyy"), "sada" within the server's last ten
+// minutes, else as it stands. Every row must name OPERATER and, as written, the server's time.
+dbtest::Rows dnevnici(const std::string &prijem);
+
 }  // namespace prijavedb

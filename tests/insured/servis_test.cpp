@@ -27,12 +27,12 @@ using prijavedb::vrijednost;
 
 const TDateTime Vrijeme = EncodeDate(2025, 3, 3) + EncodeTime(10, 15, 0, 0);
 const char *const VrijemeSQL = "2025-03-03 10:15:00";
-// A journal row's time is the server's at its writing, whatever the service sent: read as "sada"
-// when it is that.
-const char *const Sada = "sada";
+// A journal row is dated as the service says, and the server records beside when it wrote it,
+// whatever the service sent: read as "upisan sada" when it is the server's time.
 const std::string VrijemeDnevnika =
-    "case when sysdatum between oracle.sysdate() - interval '10 minutes' and oracle.sysdate() then 'sada' "
-    "else sysdatum::text end";
+    "sysdatum::text || case when upisano between zepik_oci.server_time() - interval '10 minutes' and "
+    "zepik_oci.server_time() then ', upisan sada' else ', upisan ' || upisano::text end";
+const std::string Sada = std::string(VrijemeSQL) + ", upisan sada";
 
 class ServisTest : public ::testing::Test {
 protected:
@@ -302,7 +302,9 @@ TEST_F(ServisTest, PayerGetsAPeriodOnlyWhenItHasNoneInForce)
     EXPECT_EQ(redovi("select obv_vrstapromjene, obv_stari_id, obv_novi_id, obv_opispromjene, "
                      "coalesce(obv_stari_rb, '-'), " +
                      VrijemeDnevnika + " from obveznici_promjene"),
-              (Rows{{"10", Obveznik2, Obveznik2, "PRIJAVA OBVEZNIKA :", "-", Sada}}));
+              (Rows{{"10", Obveznik2, Obveznik2, "PRIJAVA OBVEZNIKA :", "-",
+                     vrijednost("select (current_date - 2)::timestamp::text") + ", upisan sada"}}))
+        << "dated as received";
 
     // empty tables: the period and its journal row take their keys from the sequences
     redovi("delete from trajanja_obveznika; delete from obveznici_promjene;"

@@ -329,10 +329,14 @@ TEST_F(Aktivnost, ReRegistrationUnderTheSameNumberChangesThePayerAndMovesItsPeri
               "1/Krojačnica Igla i sin/1");
     EXPECT_EQ(periodi("4299000000005"),
               "01.03.2021-01.03.2021-" + preregistracija + "-31.05.2024 | " + preregistracija + "-01.06.2024--");
-    EXPECT_EQ(jedno("select string_agg(obv_vrstapromjene || ':' || obv_stari_id || ':' || obv_opispromjene, ' | '"
-                    " order by obv_vrstapromjene) from obveznici_promjene where obv_novi_id = '4299000000005'"),
-              "02:4299000000005:OBV_NAZIV: Krojačnica Igla -> Krojačnica Igla i sin | "
-              "11:4299000000005:PREREGISTRACIJA   : 4299000000005 -> 4299000000005");
+    EXPECT_EQ(jedno("select string_agg(obv_vrstapromjene || ':' || obv_stari_id || ':' || obv_opispromjene || ':' ||"
+                    " case when sysdatum >= current_date then 'danas' else to_char(sysdatum, 'DD.MM.YYYY') end ||"
+                    " ':' || korisnik || ':' || (upisano between zepik_oci.server_time() - interval '10 minutes'"
+                    " and zepik_oci.server_time()), ' | ' order by obv_vrstapromjene)"
+                    " from obveznici_promjene where obv_novi_id = '4299000000005'"),
+              "02:4299000000005:OBV_NAZIV: Krojačnica Igla -> Krojačnica Igla i sin:danas:OPERATER:true | "
+              "11:4299000000005:PREREGISTRACIJA   : 4299000000005 -> 4299000000005:31.05.2024:OPERATER:true")
+        << "the re-registration is journaled on the old period's last day; the server records when it was written";
     EXPECT_FALSE(f->lblNijePrijavljen->Visible());
 }
 
