@@ -1141,9 +1141,9 @@ TEST_F(OracleAnswers, ReportSqlGetsOraclesAnswerOrNamesWhatItCannotDo)
 // Oracle puts an INSERT's values, and the columns a query's `*` gives, into a table's columns in
 // their order; the row address every table carries here is none of them, wherever it stands
 // (before a column added later) and whatever reads it (`*` of a table, of a union, of a join).
-// Each value lands in its column, the new rows (a table made by a query too) get addresses of
-// their own, and too few or too many values are refused as Oracle refuses them. The schema owner
-// makes and changes the tables, an operator stores the rows.
+// Each value lands in its column, with its digits, the new rows (a table made by a query too) get
+// addresses of their own, and too few or too many values are refused as Oracle refuses them. The
+// schema owner makes and changes the tables, an operator stores the rows.
 TEST(RowsByPosition, EachValueLandsInItsColumnAndEveryRowGetsAnAddressOfItsOwn)
 {
     Session owner("DEVELOPER", "DEVELOPER", server()), clerk("OPERATER", "OPERATER", server());
@@ -1236,6 +1236,13 @@ TEST(RowsByPosition, EachValueLandsInItsColumnAndEveryRowGetsAnAddressOfItsOwn)
          "select broj, naziv, iznos, to_char(datum, 'dd.mm.yyyy') from oci_imena where rownum = 1",
          {{"1", "jedan", "10", "01.03.2020"}}},
         {clerk, "select count(*), count(distinct oznaka), count(distinct rowid) from oci_spoj", {{"9", "1", "9"}}},
+        // REAL, DOUBLE PRECISION and FLOAT keep a double's digits
+        {owner, "create table oci_realni (r real, d double precision, f float(63))"},
+        {owner, "grant select, insert on oci_realni" + grant},
+        {clerk, "insert into oci_realni values (1234567.891, 1234567.891, 1234567.891)"},
+        {clerk,
+         "select r, d, f, cast(1234567.891 as real) from oci_realni",
+         {{"1234567.891", "1234567.891", "1234567.891", "1234567.891"}}},
         // the fund's tables that got a column after their row address (not kept)
         {clerk, "insert into zavtransracuni values (990001, '990001', '0', null, '10101', sysdate, 'OPERATER', "
                 "'opis')"},
@@ -1246,7 +1253,8 @@ TEST(RowsByPosition, EachValueLandsInItsColumnAndEveryRowGetsAnAddressOfItsOwn)
     for (auto &step : steps)
         expectAnswer(step.who, step.sql, step.rows, step.error, step.binds);
     clerk.rollback();
-    for (const char *drop : {"view oci_arhiva_v", "table oci_spoj", "table oci_oznake", "table oci_imena",
-                             "table oci_kopija", "table oci_arhiva", "table oci_dopune", "table \"oci Čudna\""})
+    for (const char *drop :
+         {"view oci_arhiva_v", "table oci_spoj", "table oci_oznake", "table oci_imena", "table oci_kopija",
+          "table oci_arhiva", "table oci_dopune", "table \"oci Čudna\"", "table oci_realni"})
         EXPECT_EQ(owner.run(std::string("drop ") + drop), OCI_SUCCESS) << drop << ": " << owner.error();
 }

@@ -106,6 +106,8 @@ TEST(TableDdl, PhysicalClausesGoTypesMap)
          {"ALTER TABLE \"studpotvrde\" ADD COLUMN STU_POSLOVNICA varchar(5)"}},
         {"ALTER TABLE studpotvrde ADD STU_POSLOVNICA varchar2(5)",
          {"ALTER TABLE \"studpotvrde\" ADD COLUMN STU_POSLOVNICA varchar(5)"}},
+        {"create table t (f float, b float(10), r real, d double precision)",
+         {"CREATE TABLE \"t\" (f float8, b float8, r float8, d double precision)"}},
         {"CREATE TABLE DEVELOPER.OBITELJSKA\n(\n  OBI_ID VARCHAR2(10 BYTE) NOT NULL,\n  IZNOS NUMBER(12,2),\n"
          "  DAT DATE DEFAULT SYSDATE\n)\nTABLESPACE USERS\nPCTUSED    0\nPCTFREE    10\nINITRANS   1\nMAXTRANS   255\n"
          "STORAGE    (\n  INITIAL 128K\n  MINEXTENTS 1\n  MAXEXTENTS UNLIMITED\n  PCTINCREASE 0\n  BUFFER_POOL DEFAULT\n)\n"

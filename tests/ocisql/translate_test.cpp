@@ -242,6 +242,9 @@ TEST(Functions, OracleMeaning)
          "select /*+ALL_ROWS*/ a, t.ora_rowid from t for update nowait"},
         {"select cast(a as number(5,2)), CAST(b AS VARCHAR2(3)), cast(c as date) from t",
          "select cast(a as numeric(5,2)), CAST(b AS varchar(3)), cast(c as oracle.date) from t"},
+        // a FLOAT, a REAL and a DOUBLE PRECISION are doubles
+        {"select cast(a as float(10)), cast(b as real), cast(c as double precision) from t",
+         "select cast(a as float8), cast(b as float8), cast(c as double precision) from t"},
         {"delete t where a = 1", "delete FROM t where a = '1'"},
         {"select c from developer.t for update of c",
          "select c, developer.t.ora_rowid from developer.t for update of t"},
