@@ -1143,7 +1143,8 @@ TEST_F(OracleAnswers, ReportSqlGetsOraclesAnswerOrNamesWhatItCannotDo)
 // (before a column added later) and whatever reads it (`*` of a table, of a union, of a join).
 // Each value lands in its column, with its digits, the new rows (a table made by a query too) get
 // addresses of their own, and too few or too many values are refused as Oracle refuses them. The
-// schema owner makes and changes the tables, an operator stores the rows.
+// schema owner makes and changes the tables and grants them, a sequence too, an operator stores
+// the rows.
 TEST(RowsByPosition, EachValueLandsInItsColumnAndEveryRowGetsAnAddressOfItsOwn)
 {
     Session owner("DEVELOPER", "DEVELOPER", server()), clerk("OPERATER", "OPERATER", server());
@@ -1243,6 +1244,14 @@ TEST(RowsByPosition, EachValueLandsInItsColumnAndEveryRowGetsAnAddressOfItsOwn)
         {clerk,
          "select r, d, f, cast(1234567.891 as real) from oci_realni",
          {{"1234567.891", "1234567.891", "1234567.891", "1234567.891"}}},
+        // SELECT on a sequence is what lets an operator take its values for the rows he stores
+        {owner, "create sequence oci_niz start with 100"},
+        {clerk, "select oci_niz.nextval from dual", {}, 1031},
+        {owner, "grant select on oci_niz" + grant},
+        {clerk, "insert into oci_kopija values (oci_niz.nextval, 'niz', oci_niz.currval, null)"},
+        {clerk, "select a, c, oci_niz.currval from oci_kopija where b = 'niz'", {{"100", "100", "100"}}},
+        {owner, "revoke select on oci_niz from operater"},
+        {clerk, "select oci_niz.nextval from dual", {}, 1031},
         // the fund's tables that got a column after their row address (not kept)
         {clerk, "insert into zavtransracuni values (990001, '990001', '0', null, '10101', sysdate, 'OPERATER', "
                 "'opis')"},
@@ -1255,6 +1264,6 @@ TEST(RowsByPosition, EachValueLandsInItsColumnAndEveryRowGetsAnAddressOfItsOwn)
     clerk.rollback();
     for (const char *drop :
          {"view oci_arhiva_v", "table oci_spoj", "table oci_oznake", "table oci_imena", "table oci_kopija",
-          "table oci_arhiva", "table oci_dopune", "table \"oci Čudna\"", "table oci_realni"})
+          "table oci_arhiva", "table oci_dopune", "table \"oci Čudna\"", "table oci_realni", "sequence oci_niz"})
         EXPECT_EQ(owner.run(std::string("drop ") + drop), OCI_SUCCESS) << drop << ": " << owner.error();
 }
