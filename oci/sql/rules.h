@@ -10,6 +10,9 @@
 
 namespace ocisql {
 
+// translate.cpp: every rule of a level, in their order
+void rewriteLevel(Nodes &level);
+
 // names.cpp
 void foldQuotedNames(Nodes &level);      // "ATRIBUT1" -> "atribut1"
 void rewriteSysdate(Nodes &level);       // SYSDATE -> oracle.sysdate()
@@ -96,7 +99,9 @@ void refuseUnplaced(const Nodes &stmt, Translation &t);
 
 // orderby.cpp
 void dropOrderOfAggregates(Nodes &level);  // select count(*) from t order by a -> select count(*) from t
-void resolveOrderAliases(Nodes &level);    // select x a from t order by nvl(a, 0) -> ... order by nvl((x), 0)
+// select decode(x, 1, 'a') a from t order by nvl(a, 0) -> ... order by nvl((CASE ... END), 0): the
+// expression translated as the select list's is
+void resolveOrderAliases(Nodes &level);
 // select distinct x a from t order by nvl(a, 0) -> select * from (select distinct x a from t) ora_ord order by ...
 void orderDistinctOutside(Nodes &level);
 

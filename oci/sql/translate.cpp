@@ -17,28 +17,27 @@
 
 namespace ocisql {
 
-namespace {
-
-// Order matters where rules meet: '' is NULL before any rule reads arguments; outer joins read
-// the conditions as written; CONCAT's arguments become texts and a text function's '' is NULL
-// before an ORDER BY or DECODE takes the call into a group of its own; DECODE quotes its own
-// numbers; the values of GREATEST, LEAST and NVL take the type of the first before the NULL
-// typing sees them, and it sees GREATEST before it is renamed; ROWNUM is numbered before
-// divisions take it as an operand; ROWID sees "ROWID" before quoted names fold to lower case;
-// AVG becomes a quotient, after the ORDER BY rules have seen the aggregate, and divisions take
-// their operands into parentheses of their own, which no later rule enters, before the operands
-// of || become texts and before a column compared with them gets its operator; ROWNUM's row
-// limit takes the FROM and WHERE into a subquery, a distinct select goes into an inline view,
-// an aggregate of aggregates takes its groups into one, and the queries before an INTERSECT go
-// into parentheses, last, when every rule has seen its level.
+// Order matters where rules meet: an ORDER BY takes a select-list alias's expression as written,
+// and translates it as this level, before any rule changes the select list; '' is NULL before
+// any rule reads arguments; outer joins read the conditions as written; CONCAT's arguments become
+// texts and a text function's '' is NULL before DECODE takes the call into a group of its own;
+// DECODE quotes its own numbers; the values of GREATEST, LEAST and NVL take the type of the
+// first before the NULL typing sees them, and it sees GREATEST before it is renamed; ROWNUM is
+// numbered before divisions take it as an operand; ROWID sees "ROWID" before quoted names fold
+// to lower case; AVG becomes a quotient, after the ORDER BY rules have seen the aggregate, and
+// divisions take their operands into parentheses of their own, which no later rule enters,
+// before the operands of || become texts and before a column compared with them gets its
+// operator; ROWNUM's row limit takes the FROM and WHERE into a subquery, a distinct select goes
+// into an inline view, an aggregate of aggregates takes its groups into one, and the queries
+// before an INTERSECT go into parentheses, last, when every rule has seen its level.
 void rewriteLevel(Nodes &level)
 {
+    dropOrderOfAggregates(level);
+    resolveOrderAliases(level);
     nullEmptyStrings(level);
     rewriteOuterJoins(level);
     concatArgumentsAsText(level);
     nullEmptyResults(level);
-    dropOrderOfAggregates(level);
-    resolveOrderAliases(level);
     rewriteToCharLiteral(level);
     rewriteDecode(level);
     convertToFirstType(level);
@@ -61,6 +60,8 @@ void rewriteLevel(Nodes &level)
     unnestAggregates(level);
     groupSetOperators(level);
 }
+
+namespace {
 
 // Placeholders become $1..$n, one number per bind name, numbered as they occur in the final
 // text. A bind the translation left out (one of a view replaced by its table) still gets a

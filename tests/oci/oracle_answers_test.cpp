@@ -693,6 +693,10 @@ TEST_F(OracleAnswers, QueriesTakeOraclesShapeAndTypes)
         {"select 'b' from dual union select 'a' from dual intersect select 'a' from dual", {"a"}},
         // an aggregate of the groups' aggregates
         {"select max(avg(n)), min(avg(n)), count(count(*)) from oci_oblik group by g", {"10", "2", "2"}},
+        // an ORDER BY over an alias orders by what the select list gives
+        {"select d from (select decode(n, 1, 'jedan', 10, 'deset') d from oci_oblik order by nvl(d, 'a'), d) "
+         "where rownum = 1",
+         {"<NULL>"}},
         // a sequence stepped once for a row however often the row names it
         {"select oci_niz.nextval, oci_niz.nextval from dual", {"10", "10"}},
         {"select oci_niz.currval, oci_niz.nextval, oci_niz.currval from dual", {"15", "15", "15"}},

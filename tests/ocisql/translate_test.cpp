@@ -191,7 +191,8 @@ TEST(OrderBy, DroppedFromASelectOfAggregatesOnly)
 }
 
 // An expression over a select-list alias orders distinct rows outside the select, where the alias
-// is a column; without DISTINCT, or ordered by names alone, the select keeps its order.
+// is a column; without DISTINCT, or ordered by names alone, the select keeps its order, the alias
+// in an expression replaced by the expression the select list names, as the list translates it.
 TEST(OrderBy, OfDistinctRowsOverAnAliasIsTakenOutside)
 {
     expectTexts({
@@ -200,6 +201,12 @@ TEST(OrderBy, OfDistinctRowsOverAnAliasIsTakenOutside)
          "order by nvl(p, '0') desc, NVL(d, '1')"},
         {"select distinct a.x as p from a order by p desc", "select distinct a.x as p from a order by p desc"},
         {"select a.x as p from a order by nvl(p, 0)", "select a.x as p from a order by nvl((a.x), '0')"},
+        {"select decode(x, 1, 'a', 'b') d, ltrim(s, 'x') l, avg(n) a from t group by x, s "
+         "order by d, nvl(d, 'z'), l || 'x', a * 2",
+         "select CASE WHEN (x) IS NOT DISTINCT FROM ('1') THEN 'a' ELSE 'b' END d, NULLIF(ltrim(s, 'x'), '') l, (sum(n) "
+         "OPERATOR(zepik_oci./) count(n)) a from t group by x, s order by d, nvl((CASE WHEN (x) IS NOT DISTINCT FROM "
+         "('1') THEN 'a' ELSE 'b' END), 'z'), zepik_oci.ora_text((NULLIF(ltrim(s, 'x'), ''))) || 'x', ((sum(n) "
+         "OPERATOR(zepik_oci./) count(n))) * 2"},
     });
 }
 
