@@ -86,21 +86,23 @@ size_t highestPlaceholder(const std::string &sql)
     return highest;
 }
 
-// The bind of each $n (1-based in the translation's params).
+// The bind of each $n (1-based in the translation's params): a bind's value goes to every $n of
+// its name, each a place of it, also when it is bound by the position of one of them.
 std::vector<OCIBind *> bindsOfParams(OCIStmt &s)
 {
     const auto &t = s.translation;
     std::vector<OCIBind *> of(t.params.size(), nullptr);
     for (const auto &b : s.binds) {
+        const std::string *name = &b->name;
         if (b->position) {
             // a placeholder that is no $n (0) receives a value back
-            if (b->position <= t.occurrences.size() && t.occurrences[b->position - 1] > 0)
-                of[t.occurrences[b->position - 1] - 1] = b.get();
-        } else {
-            for (size_t k = 0; k < t.params.size(); ++k)
-                if (t.params[k] == b->name)
-                    of[k] = b.get();
+            if (b->position > t.occurrences.size() || t.occurrences[b->position - 1] <= 0)
+                continue;
+            name = &t.params[t.occurrences[b->position - 1] - 1];
         }
+        for (size_t k = 0; k < t.params.size(); ++k)
+            if (t.params[k] == *name)
+                of[k] = b.get();
     }
     for (size_t k = 0; k < of.size(); ++k)
         if (!of[k])

@@ -6,6 +6,7 @@
 #include "oci/sql/tree.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace ocisql {
@@ -61,6 +62,9 @@ void markComparedBinds(const Nodes &stmt, Translation &t);
 // binds.cpp (whole statement): the binds whose own type decides how the server reads them (:x + 1,
 // -:x, round(:x), to_char(:x, 'fm990.00')) into t.numberBinds
 void markNumberBinds(const Nodes &stmt, Translation &t);
+// whole statement: the places (Token::place) of the binds that read no type of their own where they
+// stand, tested IS [NOT] NULL or a select item: the server types them from nothing there
+void markTypelessPlaces(const Nodes &stmt, std::set<int> &places);
 
 // concat.cpp
 void concatOperandsAsText(Nodes &level);   // 'x' || n -> 'x' || zepik_oci.ora_text(n)

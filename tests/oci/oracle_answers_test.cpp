@@ -613,6 +613,11 @@ TEST_F(OracleAnswers, ABoundNumberIsANumberWhereverItStands)
          {Bind::real(":A", 2), Bind::text(":F", "fm0.00")},
          {"1.23", "1.23", "1.50"}},
         {"select nvl(v, :1) from oci_vezani", half, {".5"}},
+        // one bind in places of two types: each reads it as its own
+        {"select nvl(n, :x), nvl(v, :x), nvl(:x, v) || 'x' from oci_vezani where :x is not null and id <= :x",
+         {Bind::text(":X", "7")},
+         {"7", "7", "7x"}},
+        {"select nvl(n, :1), nvl(v, :1) from oci_vezani", half, {".5", ".5"}},
         {"select count(*) from oci_vezani where id = :1 and n is null", {at(1, Bind::text("", "1"))}, {"1"}},
         {"select nvl(i, :1) from oci_vezani", two, {"2"}},
     };
