@@ -146,21 +146,30 @@ OCIBind *outBind(OCIStmt &s, size_t j)
 ParamValue bindValue(OCIBind &b, ub4 iteration, Connection &c)
 {
     if (b.mode & OCI_DATA_AT_EXEC) {
-        if (b.inCallback) {
+        // the caller's callback is asked once an iteration, however many places the bind has or
+        // however often a row is sent: what it gives is kept as pieces given at execution are
+        if (b.inCallback && !(iteration < b.pieceDone.size() && b.pieceDone[iteration])) {
             std::string value;
             bool null = false;
             for (ub1 piece = OCI_FIRST_PIECE; piece == OCI_FIRST_PIECE || piece == OCI_NEXT_PIECE;) {
                 dvoid *buf = nullptr, *ind = nullptr;
                 ub4 len = 0;
                 piece = OCI_ONE_PIECE;
-                if (b.inCallback(b.inContext, &b, iteration, 0, &buf, &len, &piece, &ind) != 0)
+                // OCI_CONTINUE goes on; anything else is the caller's wish to stop
+                if (b.inCallback(b.inContext, &b, iteration, 0, &buf, &len, &piece, &ind) != OCI_CONTINUE)
                     raise(Ora::UserRequestedCancel);
                 null = ind && *static_cast<sb2 *>(ind) == -1;
                 if (buf)
                     value.append(static_cast<const char *>(buf), len);
             }
-            return loadValue(value.data(), static_cast<sb4>(value.size()), b.dataType, null,
-                             static_cast<long>(value.size()), c.oracleDateType());
+            if (b.pieces.size() <= iteration) {
+                b.pieces.resize(iteration + 1);
+                b.pieceDone.resize(iteration + 1, 0);
+                b.pieceNull.resize(iteration + 1, 0);
+            }
+            b.pieces[iteration] = std::move(value);
+            b.pieceNull[iteration] = null;
+            b.pieceDone[iteration] = 1;
         }
         const std::string &v = b.pieces.at(iteration);
         return loadValue(v.data(), static_cast<sb4>(v.size()), b.dataType, b.pieceNull.at(iteration),
