@@ -174,6 +174,44 @@ begin
   end if;
 end $$;
 
+-- GRANT and REVOKE of rights on a table, a view or a sequence, with the caller's own rights, as
+-- the statement itself would run. Oracle's SELECT on a sequence is what lets a user take its
+-- NEXTVAL and CURRVAL: PostgreSQL's gives CURRVAL only, its USAGE both, so a sequence's SELECT is
+-- both of them. The translator checked the names; the privileges are Oracle's words for them.
+create or replace function sys.ora_object_rights(privileges text[], object regclass) returns text
+  language plpgsql stable set search_path = pg_catalog, pg_temp as $$
+declare
+  sequence boolean := exists (select from pg_catalog.pg_class where oid = object and relkind = 'S');
+  other text := (select p from unnest(privileges) p
+                 where p not in ('SELECT', 'INSERT', 'UPDATE', 'DELETE', 'REFERENCES', 'ALL') limit 1);
+begin
+  if other is not null then
+    raise exception 'invalid privilege type % for table', other using errcode = '0LP01';
+  end if;
+  return (select string_agg(case when p = 'SELECT' and sequence then 'select, usage' else lower(p) end, ', ')
+          from unnest(privileges) p);
+end $$;
+
+create or replace function sys.ora_grantees(grantees text[]) returns text
+  language sql immutable set search_path = pg_catalog, pg_temp as $$
+  select string_agg(case when g = 'PUBLIC' then 'public' else quote_ident(g) end, ', ') from unnest(grantees) g
+$$;
+
+create or replace procedure sys.ora_grant_object(privileges text[], object regclass, grantees text[],
+                                                 grant_option boolean)
+  language plpgsql set search_path = pg_catalog, pg_temp as $$
+begin
+  execute format('grant %s on table %s to %s%s', sys.ora_object_rights(privileges, object), object,
+                 sys.ora_grantees(grantees), case when grant_option then ' with grant option' else '' end);
+end $$;
+
+create or replace procedure sys.ora_revoke_object(privileges text[], object regclass, grantees text[])
+  language plpgsql set search_path = pg_catalog, pg_temp as $$
+begin
+  execute format('revoke %s on table %s from %s', sys.ora_object_rights(privileges, object), object,
+                 sys.ora_grantees(grantees));
+end $$;
+
 -- GRANT role TO grantee and REVOKE role FROM grantee: as PostgreSQL would allow them to a
 -- caller who holds the role with the admin option, but never for a protected role (no one is
 -- given the powers of the schema owner, ADMIN or a superuser this way).

@@ -86,21 +86,23 @@ size_t highestPlaceholder(const std::string &sql)
     return highest;
 }
 
-// The bind of each $n (1-based in the translation's params).
+// The bind of each $n (1-based in the translation's params): a bind's value goes to every $n of
+// its name, each a place of it, also when it is bound by the position of one of them.
 std::vector<OCIBind *> bindsOfParams(OCIStmt &s)
 {
     const auto &t = s.translation;
     std::vector<OCIBind *> of(t.params.size(), nullptr);
     for (const auto &b : s.binds) {
+        const std::string *name = &b->name;
         if (b->position) {
             // a placeholder that is no $n (0) receives a value back
-            if (b->position <= t.occurrences.size() && t.occurrences[b->position - 1] > 0)
-                of[t.occurrences[b->position - 1] - 1] = b.get();
-        } else {
-            for (size_t k = 0; k < t.params.size(); ++k)
-                if (t.params[k] == b->name)
-                    of[k] = b.get();
+            if (b->position > t.occurrences.size() || t.occurrences[b->position - 1] <= 0)
+                continue;
+            name = &t.params[t.occurrences[b->position - 1] - 1];
         }
+        for (size_t k = 0; k < t.params.size(); ++k)
+            if (t.params[k] == *name)
+                of[k] = b.get();
     }
     for (size_t k = 0; k < of.size(); ++k)
         if (!of[k])
@@ -144,21 +146,30 @@ OCIBind *outBind(OCIStmt &s, size_t j)
 ParamValue bindValue(OCIBind &b, ub4 iteration, Connection &c)
 {
     if (b.mode & OCI_DATA_AT_EXEC) {
-        if (b.inCallback) {
+        // the caller's callback is asked once an iteration, however many places the bind has or
+        // however often a row is sent: what it gives is kept as pieces given at execution are
+        if (b.inCallback && !(iteration < b.pieceDone.size() && b.pieceDone[iteration])) {
             std::string value;
             bool null = false;
             for (ub1 piece = OCI_FIRST_PIECE; piece == OCI_FIRST_PIECE || piece == OCI_NEXT_PIECE;) {
                 dvoid *buf = nullptr, *ind = nullptr;
                 ub4 len = 0;
                 piece = OCI_ONE_PIECE;
-                if (b.inCallback(b.inContext, &b, iteration, 0, &buf, &len, &piece, &ind) != 0)
+                // OCI_CONTINUE goes on; anything else is the caller's wish to stop
+                if (b.inCallback(b.inContext, &b, iteration, 0, &buf, &len, &piece, &ind) != OCI_CONTINUE)
                     raise(Ora::UserRequestedCancel);
                 null = ind && *static_cast<sb2 *>(ind) == -1;
                 if (buf)
                     value.append(static_cast<const char *>(buf), len);
             }
-            return loadValue(value.data(), static_cast<sb4>(value.size()), b.dataType, null,
-                             static_cast<long>(value.size()), c.oracleDateType());
+            if (b.pieces.size() <= iteration) {
+                b.pieces.resize(iteration + 1);
+                b.pieceDone.resize(iteration + 1, 0);
+                b.pieceNull.resize(iteration + 1, 0);
+            }
+            b.pieces[iteration] = std::move(value);
+            b.pieceNull[iteration] = null;
+            b.pieceDone[iteration] = 1;
         }
         const std::string &v = b.pieces.at(iteration);
         return loadValue(v.data(), static_cast<sb4>(v.size()), b.dataType, b.pieceNull.at(iteration),

@@ -1,6 +1,7 @@
 #include "oci/sql/binds.h"
 
 #include "oci/sql/operands.h"
+#include "oci/sql/query.h"
 #include "oci/sql/rules.h"
 
 #include <string_view>
@@ -16,15 +17,40 @@ constexpr std::string_view numberFunctions[] = {"ABS", "CEIL", "EXP",   "FLOOR",
                                                 "LOG", "MOD",  "POWER", "SIGN",  "SQRT"};
 constexpr std::string_view ofTheFirst[] = {"ROUND", "TRUNC", "TO_CHAR"};
 
+// The bind node that `n` is, in parentheses or not; null for anything else.
+const Node *bindNode(const Node &n)
+{
+    if (n.is(TokenKind::Bind))
+        return &n;
+    if (!n.group || n.isOuterMark())
+        return nullptr;
+    const size_t only = nextSig(n.kids, 0);
+    return only < n.kids.size() && nextSig(n.kids, only + 1) == n.kids.size() ? bindNode(n.kids[only]) : nullptr;
+}
+
 // The name of the bind that `n` is, in parentheses or not; empty for anything else.
 std::string bindOf(const Node &n)
 {
-    if (n.is(TokenKind::Bind))
-        return bindName(n.tok.text);
-    if (!n.group || n.isOuterMark())
-        return {};
-    const size_t only = nextSig(n.kids, 0);
-    return only < n.kids.size() && nextSig(n.kids, only + 1) == n.kids.size() ? bindOf(n.kids[only]) : std::string();
+    const Node *bind = bindNode(n);
+    return bind ? bindName(bind->tok.text) : std::string();
+}
+
+// Node `i` of the level is an item of a select list by itself, with or without an alias.
+bool isSelectItem(const Nodes &level, size_t i)
+{
+    for (const auto &b : selectBlocks(level)) {
+        if (i < b.listBegin || i >= b.listEnd)
+            continue;
+        const size_t before = prevSig(level, i);
+        size_t after = nextSig(level, i + 1);
+        if (after < b.listEnd && level[after].isWord("AS"))
+            after = nextSig(level, after + 1);
+        if (after < b.listEnd && isName(level[after]))
+            after = nextSig(level, after + 1);
+        return (before < b.listBegin || level[before].isPunct(",")) &&
+               (after >= b.listEnd || level[after].isPunct(","));
+    }
+    return false;
 }
 
 void markArguments(const Node &args, size_t count, Translation &t)
@@ -37,6 +63,23 @@ void markArguments(const Node &args, size_t count, Translation &t)
 }
 
 }  // namespace
+
+void markTypelessPlaces(const Nodes &level, std::set<int> &places)
+{
+    for (size_t i = 0; i < level.size(); ++i) {
+        if (level[i].group)
+            markTypelessPlaces(level[i].kids, places);
+        const Node *bind = bindNode(level[i]);
+        if (!bind)
+            continue;
+        const size_t before = prevSig(level, i), after = nextSig(level, i + 1);
+        // :x IS [NOT] NULL, where no operator before the bind takes it into an operand of its own
+        const bool tested = after < level.size() && level[after].isWord("IS") &&
+                            (before == level.size() || level[before].is(TokenKind::Word) || level[before].isPunct(","));
+        if (tested || isSelectItem(level, i))
+            places.insert(bind->tok.place);
+    }
+}
 
 std::string bindName(std::string_view placeholder)
 {

@@ -4,7 +4,7 @@
 //   so the clause goes.
 // - A select-list alias inside an ORDER BY expression ("order by NVL(periodod, ...)"): Oracle
 //   finds the alias there, PostgreSQL only an alias that stands alone. The alias is replaced by
-//   the expression it names.
+//   the expression it names, translated as the select list's is (a DECODE as its CASE, ...).
 // - The same in a SELECT DISTINCT: PostgreSQL orders distinct rows only by what the list selects,
 //   so the select becomes an inline view ordered outside it, where its aliases are columns.
 
@@ -57,7 +57,8 @@ std::map<std::string, Nodes> selectAliases(const Nodes &level, const SelectBlock
     return aliases;
 }
 
-// Replaces the bare names in `nodes` that are aliases; a subquery keeps its own names.
+// Replaces the bare names in `nodes` that are aliases, by their expressions translated; a subquery
+// keeps its own names.
 void replaceAliases(Nodes &nodes, const std::map<std::string, Nodes> &aliases)
 {
     for (size_t i = 0; i < nodes.size(); ++i) {
@@ -138,10 +139,15 @@ void resolveOrderAliases(Nodes &level)
     const auto o = orderOverAliases(level);
     if (!o || isDistinct(level, o->block))
         return;
+    // the expressions as this level's rules write them: the groups in them they have seen
+    // already, the expressions themselves not yet
+    auto aliases = o->aliases;
+    for (auto &[name, expression] : aliases)
+        rewriteLevel(expression);
     auto items = splitCommas(range(level, o->begin, o->end));
     for (auto &item : items)
         if (!isBareName(item))
-            replaceAliases(item, o->aliases);
+            replaceAliases(item, aliases);
     replaceRange(level, o->begin, o->end, joinWith(items, ","));
 }
 

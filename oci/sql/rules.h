@@ -6,9 +6,13 @@
 #include "oci/sql/tree.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace ocisql {
+
+// translate.cpp: every rule of a level, in their order
+void rewriteLevel(Nodes &level);
 
 // names.cpp
 void foldQuotedNames(Nodes &level);      // "ATRIBUT1" -> "atribut1"
@@ -58,6 +62,9 @@ void markComparedBinds(const Nodes &stmt, Translation &t);
 // binds.cpp (whole statement): the binds whose own type decides how the server reads them (:x + 1,
 // -:x, round(:x), to_char(:x, 'fm990.00')) into t.numberBinds
 void markNumberBinds(const Nodes &stmt, Translation &t);
+// whole statement: the places (Token::place) of the binds that read no type of their own where they
+// stand, tested IS [NOT] NULL or a select item: the server types them from nothing there
+void markTypelessPlaces(const Nodes &stmt, std::set<int> &places);
 
 // concat.cpp
 void concatOperandsAsText(Nodes &level);   // 'x' || n -> 'x' || zepik_oci.ora_text(n)
@@ -96,7 +103,9 @@ void refuseUnplaced(const Nodes &stmt, Translation &t);
 
 // orderby.cpp
 void dropOrderOfAggregates(Nodes &level);  // select count(*) from t order by a -> select count(*) from t
-void resolveOrderAliases(Nodes &level);    // select x a from t order by nvl(a, 0) -> ... order by nvl((x), 0)
+// select decode(x, 1, 'a') a from t order by nvl(a, 0) -> ... order by nvl((CASE ... END), 0): the
+// expression translated as the select list's is
+void resolveOrderAliases(Nodes &level);
 // select distinct x a from t order by nvl(a, 0) -> select * from (select distinct x a from t) ora_ord order by ...
 void orderDistinctOutside(Nodes &level);
 

@@ -106,7 +106,9 @@ void mapType(Nodes &piece, size_t type)
     } else if (t.isWord("RAW")) {
         t.tok.text = "bytea";
         dropSize();
-    } else if (t.isWord("FLOAT")) {
+    } else if (t.isWord("FLOAT") || t.isWord("REAL")) {
+        // Oracle's are NUMBERs of 126 and 63 bits (FLOAT(b) of b bits): doubles here, as DOUBLE
+        // PRECISION is already, never PostgreSQL's REAL, a single's six digits
         t.tok.text = "float8";
         dropSize();
     }

@@ -13,6 +13,9 @@ enum class TokenKind { Space, Comment, Word, QuotedName, String, Number, Bind, P
 struct Token {
     TokenKind kind;
     std::string text;
+    // A bind of the statement as written: which of its placeholders it is (from 1), also in the
+    // copies the translation makes of it; 0 for any other token.
+    int place = 0;
 
     bool is(TokenKind k) const { return kind == k; }
     bool significant() const { return kind != TokenKind::Space && kind != TokenKind::Comment; }

@@ -60,8 +60,10 @@ struct Translation {
     StatementKind kind = StatementKind::Other;
     std::vector<std::string> statements;  // PostgreSQL texts to run in order, placeholders $1..$n;
                                           // empty = accepted and ignored
-    std::vector<std::string> params;      // bind name of each $n: ":abc" -> "ABC", ':"Abc"' -> "Abc", ":1" -> "1"
-    std::vector<int> occurrences;         // for each placeholder in source order, its $n (1-based): bind by position
+    std::vector<std::string> params;      // bind name of each $n: ":abc" -> "ABC", ':"Abc"' -> "Abc", ":1" -> "1";
+                                          // a name has a $n for each place it reads its type in, one value
+    std::vector<int> occurrences;         // for each placeholder in source order, its $n (1-based): bind by
+                                          // position, which gives its value to every $n of that $n's name
     std::set<std::string> comparedBinds;  // binds alone on one side of a comparison, in an IN list, a bound of BETWEEN
     std::set<std::string> numberBinds;    // binds a number bound to is read as by its own type: an operand of
                                           // arithmetic or a sign, an argument of a number function (ROUND, TRUNC, ...)

@@ -151,7 +151,7 @@ std::string grantee(Parser &p)
     return p.name(Ora::MissingUserOrRole);
 }
 
-std::string granteeIdent(const std::string &name) { return name == "PUBLIC" ? name : quoteIdent(name); }
+std::string granteeIdent(std::string_view name) { return name == "PUBLIC" ? std::string(name) : quoteIdent(name); }
 
 // Roles are granted and revoked by procedures that refuse the protected ones; one call a pair.
 std::vector<std::string> roleGrantCalls(bool grant, const std::vector<std::string> &roles,
@@ -227,22 +227,28 @@ bool translateGrant(Parser &p, Translation &t)
         t.statements = roleGrantCalls(grant, roles, grantees, !option.empty());
         return true;
     }
-    auto join = [](const std::vector<std::string> &v) {
+    auto join = [](const std::vector<std::string> &v, std::string (*each)(std::string_view)) {
         std::string out;
         for (const auto &s : v)
-            out += (out.empty() ? "" : ", ") + s;
+            out += (out.empty() ? "" : ", ") + each(s);
         return out;
     };
-    const bool routine = items.size() == 1 && items[0] == "EXECUTE";
-    const std::string on = (routine ? " ON ROUTINE " : " ON TABLE ") + object;
     // the rights of the roles no administrator may change are not taken away
     if (!grant)
         for (const auto &g : grantees)
             t.statements.push_back("CALL sys.ora_check_revoke(" + sqlLiteral(g) + ")");
-    for (auto &g : grantees)
-        g = granteeIdent(g);
-    t.statements.push_back(std::string(grant ? "GRANT " : "REVOKE ") + join(items) + on + (grant ? " TO " : " FROM ") +
-                           join(grantees) + option);
+    if (items.size() == 1 && items[0] == "EXECUTE") {
+        t.statements.push_back(std::string(grant ? "GRANT " : "REVOKE ") + "EXECUTE ON ROUTINE " + object +
+                               (grant ? " TO " : " FROM ") + join(grantees, granteeIdent) + option);
+        return true;
+    }
+    // a table's, a view's or a sequence's, which only the server tells apart
+    std::string call = std::string("CALL sys.") + (grant ? "ora_grant_object" : "ora_revoke_object") + "(ARRAY[" +
+                       join(items, sqlLiteral) + "], " + sqlLiteral(object) + ", ARRAY[" + join(grantees, sqlLiteral) +
+                       "]";
+    if (grant)
+        call += option.empty() ? ", false" : ", true";
+    t.statements.push_back(call + ")");
     return true;
 }
 

@@ -1021,6 +1021,38 @@ TEST_F(OciTest, LongValuesTravelInPieces)
     EXPECT_TRUE(got == body) << got.size() << " bytes";
 }
 
+// A caller's callback is asked for a row's value once, however many places the bind has.
+TEST_F(OciTest, ACallbackGivesARowsValueOnce)
+{
+    exec("create table oci_povratni (a varchar(5), b varchar(5))");
+    const std::string insert = "insert into oci_povratni values (:v, :v)";
+    lib().OCIStmtPrepare(db->stmt, db->err, reinterpret_cast<const OraText *>(insert.c_str()),
+                         static_cast<ub4>(insert.size()), OCI_NTV_SYNTAX, OCI_DEFAULT);
+    OCIBind *b = nullptr;
+    lib().OCIBindByName(db->stmt, &b, db->err, reinterpret_cast<const OraText *>(":V"), 2, nullptr, 5, SQLT_CHR,
+                        nullptr, nullptr, nullptr, 0, nullptr, OCI_DATA_AT_EXEC);
+    // each call hands out the next value, as a caller reading a stream does
+    struct Stream {
+        int calls = 0;
+        std::string value;
+    } stream;
+    const OCICallbackInBind next = [](dvoid *context, OCIBind *, ub4, ub4, dvoid **buffer, ub4 *length, ub1 *piece,
+                                      dvoid **indicator) -> sb4 {
+        auto *s = static_cast<Stream *>(context);
+        s->value = "v" + std::to_string(++s->calls);
+        *buffer = s->value.data();
+        *length = static_cast<ub4>(s->value.size());
+        *piece = OCI_ONE_PIECE;
+        *indicator = nullptr;
+        return OCI_CONTINUE;
+    };
+    lib().OCIBindDynamic(b, db->err, &stream, next, nullptr, nullptr);
+    ASSERT_EQ(lib().OCIStmtExecute(db->svc, db->stmt, db->err, 2, 0, nullptr, nullptr, OCI_DEFAULT), OCI_SUCCESS)
+        << db->error();
+    EXPECT_EQ(stream.calls, 2);
+    EXPECT_EQ(db->rows("select a, b from oci_povratni order by a"), (Rows{{"v1", "v1"}, {"v2", "v2"}}));
+}
+
 TEST_F(OciTest, LobLocatorsReadAndWriteTheRow)
 {
     exec("create table oci_lob (id numeric(5), doc clob)");

@@ -613,6 +613,11 @@ TEST_F(OracleAnswers, ABoundNumberIsANumberWhereverItStands)
          {Bind::real(":A", 2), Bind::text(":F", "fm0.00")},
          {"1.23", "1.23", "1.50"}},
         {"select nvl(v, :1) from oci_vezani", half, {".5"}},
+        // one bind in places of two types: each reads it as its own
+        {"select nvl(n, :x), nvl(v, :x), nvl(:x, v) || 'x' from oci_vezani where :x is not null and id <= :x",
+         {Bind::text(":X", "7")},
+         {"7", "7", "7x"}},
+        {"select nvl(n, :1), nvl(v, :1) from oci_vezani", half, {".5", ".5"}},
         {"select count(*) from oci_vezani where id = :1 and n is null", {at(1, Bind::text("", "1"))}, {"1"}},
         {"select nvl(i, :1) from oci_vezani", two, {"2"}},
     };
@@ -693,6 +698,10 @@ TEST_F(OracleAnswers, QueriesTakeOraclesShapeAndTypes)
         {"select 'b' from dual union select 'a' from dual intersect select 'a' from dual", {"a"}},
         // an aggregate of the groups' aggregates
         {"select max(avg(n)), min(avg(n)), count(count(*)) from oci_oblik group by g", {"10", "2", "2"}},
+        // an ORDER BY over an alias orders by what the select list gives
+        {"select d from (select decode(n, 1, 'jedan', 10, 'deset') d from oci_oblik order by nvl(d, 'a'), d) "
+         "where rownum = 1",
+         {"<NULL>"}},
         // a sequence stepped once for a row however often the row names it
         {"select oci_niz.nextval, oci_niz.nextval from dual", {"10", "10"}},
         {"select oci_niz.currval, oci_niz.nextval, oci_niz.currval from dual", {"15", "15", "15"}},
@@ -1141,9 +1150,10 @@ TEST_F(OracleAnswers, ReportSqlGetsOraclesAnswerOrNamesWhatItCannotDo)
 // Oracle puts an INSERT's values, and the columns a query's `*` gives, into a table's columns in
 // their order; the row address every table carries here is none of them, wherever it stands
 // (before a column added later) and whatever reads it (`*` of a table, of a union, of a join).
-// Each value lands in its column, the new rows (a table made by a query too) get addresses of
-// their own, and too few or too many values are refused as Oracle refuses them. The schema owner
-// makes and changes the tables, an operator stores the rows.
+// Each value lands in its column, with its digits, the new rows (a table made by a query too) get
+// addresses of their own, and too few or too many values are refused as Oracle refuses them. The
+// schema owner makes and changes the tables and grants them, a sequence too, an operator stores
+// the rows.
 TEST(RowsByPosition, EachValueLandsInItsColumnAndEveryRowGetsAnAddressOfItsOwn)
 {
     Session owner("DEVELOPER", "DEVELOPER", server()), clerk("OPERATER", "OPERATER", server());
@@ -1236,6 +1246,21 @@ TEST(RowsByPosition, EachValueLandsInItsColumnAndEveryRowGetsAnAddressOfItsOwn)
          "select broj, naziv, iznos, to_char(datum, 'dd.mm.yyyy') from oci_imena where rownum = 1",
          {{"1", "jedan", "10", "01.03.2020"}}},
         {clerk, "select count(*), count(distinct oznaka), count(distinct rowid) from oci_spoj", {{"9", "1", "9"}}},
+        // REAL, DOUBLE PRECISION and FLOAT keep a double's digits
+        {owner, "create table oci_realni (r real, d double precision, f float(63))"},
+        {owner, "grant select, insert on oci_realni" + grant},
+        {clerk, "insert into oci_realni values (1234567.891, 1234567.891, 1234567.891)"},
+        {clerk,
+         "select r, d, f, cast(1234567.891 as real) from oci_realni",
+         {{"1234567.891", "1234567.891", "1234567.891", "1234567.891"}}},
+        // SELECT on a sequence is what lets an operator take its values for the rows he stores
+        {owner, "create sequence oci_niz start with 100"},
+        {clerk, "select oci_niz.nextval from dual", {}, 1031},
+        {owner, "grant select on oci_niz" + grant},
+        {clerk, "insert into oci_kopija values (oci_niz.nextval, 'niz', oci_niz.currval, null)"},
+        {clerk, "select a, c, oci_niz.currval from oci_kopija where b = 'niz'", {{"100", "100", "100"}}},
+        {owner, "revoke select on oci_niz from operater"},
+        {clerk, "select oci_niz.nextval from dual", {}, 1031},
         // the fund's tables that got a column after their row address (not kept)
         {clerk, "insert into zavtransracuni values (990001, '990001', '0', null, '10101', sysdate, 'OPERATER', "
                 "'opis')"},
@@ -1246,7 +1271,8 @@ TEST(RowsByPosition, EachValueLandsInItsColumnAndEveryRowGetsAnAddressOfItsOwn)
     for (auto &step : steps)
         expectAnswer(step.who, step.sql, step.rows, step.error, step.binds);
     clerk.rollback();
-    for (const char *drop : {"view oci_arhiva_v", "table oci_spoj", "table oci_oznake", "table oci_imena",
-                             "table oci_kopija", "table oci_arhiva", "table oci_dopune", "table \"oci Čudna\""})
+    for (const char *drop :
+         {"view oci_arhiva_v", "table oci_spoj", "table oci_oznake", "table oci_imena", "table oci_kopija",
+          "table oci_arhiva", "table oci_dopune", "table \"oci Čudna\"", "table oci_realni", "sequence oci_niz"})
         EXPECT_EQ(owner.run(std::string("drop ") + drop), OCI_SUCCESS) << drop << ": " << owner.error();
 }

@@ -32,16 +32,20 @@ TEST(UsersAndRoles, BecomeProcedureCallsAndGrants)
          {"CALL sys.ora_grant_role('R1', 'A', false)", "CALL sys.ora_grant_role('R1', 'B', false)",
           "CALL sys.ora_grant_role('r2', 'A', false)", "CALL sys.ora_grant_role('r2', 'B', false)"}},
         {"REVOKE OSNOVNA FROM SQLTR_MARKO", {"CALL sys.ora_revoke_role('OSNOVNA', 'SQLTR_MARKO')"}},
+        // rights on a table, a view or a sequence, which the server tells apart
         {"GRANT INSERT ON DEVELOPER.KORISNICI TO SQLTR_UNOS",
-         {"GRANT INSERT ON TABLE \"developer\".\"korisnici\" TO \"SQLTR_UNOS\""}},
+         {"CALL sys.ora_grant_object(ARRAY['INSERT'], '\"developer\".\"korisnici\"', ARRAY['SQLTR_UNOS'], false)"}},
         {"ALTER ROLE sqltr_unos NOT IDENTIFIED", {"CALL sys.ora_alter_role('SQLTR_UNOS')"}},
         // a revoke asks first whether the grantee's rights may be taken (not OSNOVNA's)
-        {"REVOKE INSERT ON  DEVELOPER.KORISNICI FROM SQLTR_UNOS",
-         {"CALL sys.ora_check_revoke('SQLTR_UNOS')",
-          "REVOKE INSERT ON TABLE \"developer\".\"korisnici\" FROM \"SQLTR_UNOS\""}},
+        {"REVOKE INSERT, select ON  DEVELOPER.KORISNICI FROM SQLTR_UNOS, public",
+         {"CALL sys.ora_check_revoke('SQLTR_UNOS')", "CALL sys.ora_check_revoke('PUBLIC')",
+          "CALL sys.ora_revoke_object(ARRAY['INSERT', 'SELECT'], '\"developer\".\"korisnici\"', ARRAY['SQLTR_UNOS', "
+          "'PUBLIC'])"}},
         {"GRANT DELETE,INSERT, UPDATE ON DEVELOPER.OBITELJSKA TO ADMIN WITH GRANT OPTION",
-         {"GRANT DELETE, INSERT, UPDATE ON TABLE \"developer\".\"obiteljska\" TO \"ADMIN\" WITH GRANT OPTION"}},
-        {"grant select on t to public", {"GRANT SELECT ON TABLE \"t\" TO PUBLIC"}},
+         {"CALL sys.ora_grant_object(ARRAY['DELETE', 'INSERT', 'UPDATE'], '\"developer\".\"obiteljska\"', "
+          "ARRAY['ADMIN'], true)"}},
+        {"grant all privileges on \"Mixed\" to public, \"Ko'ko\"",
+         {"CALL sys.ora_grant_object(ARRAY['ALL'], '\"Mixed\"', ARRAY['PUBLIC', 'Ko''ko'], false)"}},
         {"GRANT EXECUTE ON DEVELOPER.ZADUZENJE TO R1",
          {"GRANT EXECUTE ON ROUTINE \"developer\".\"zaduzenje\" TO \"R1\""}},
     };
@@ -106,6 +110,8 @@ TEST(TableDdl, PhysicalClausesGoTypesMap)
          {"ALTER TABLE \"studpotvrde\" ADD COLUMN STU_POSLOVNICA varchar(5)"}},
         {"ALTER TABLE studpotvrde ADD STU_POSLOVNICA varchar2(5)",
          {"ALTER TABLE \"studpotvrde\" ADD COLUMN STU_POSLOVNICA varchar(5)"}},
+        {"create table t (f float, b float(10), r real, d double precision)",
+         {"CREATE TABLE \"t\" (f float8, b float8, r float8, d double precision)"}},
         {"CREATE TABLE DEVELOPER.OBITELJSKA\n(\n  OBI_ID VARCHAR2(10 BYTE) NOT NULL,\n  IZNOS NUMBER(12,2),\n"
          "  DAT DATE DEFAULT SYSDATE\n)\nTABLESPACE USERS\nPCTUSED    0\nPCTFREE    10\nINITRANS   1\nMAXTRANS   255\n"
          "STORAGE    (\n  INITIAL 128K\n  MINEXTENTS 1\n  MAXEXTENTS UNLIMITED\n  PCTINCREASE 0\n  BUFFER_POOL DEFAULT\n)\n"

@@ -27,13 +27,57 @@ using Strings = std::vector<std::string>;
 
 }  // namespace
 
-TEST(Binds, NumberedByNameInSourceOrder)
+// A placeholder for each place a bind has as written, numbered as they occur in the text, so that
+// the server types each from what it meets there; the copies a rewrite makes of one place share
+// its number, and a place that reads no type of its own (tested IS NULL, a select item) shares
+// that of the bind's first place that does. Each position as written names its place's number.
+TEST(Binds, APlaceholderForEachPlace)
 {
-    const auto t = translate("update t set a = :x, b = :\"Yb\", c = ':x' /* :x */ where d = :X and e = :1");
-    ASSERT_EQ(t.statements.size(), 1u);
-    EXPECT_EQ(t.statements[0], "update t set a = $1, b = $2, c = ':x' /* :x */ where d = $1 and e = $3");
-    EXPECT_EQ(t.params, (Strings{"X", "Yb", "1"}));
-    EXPECT_EQ(t.occurrences, (std::vector<int>{1, 2, 1, 3}));
+    const struct {
+        const char *oracle, *postgres;
+        Strings params;
+        std::vector<int> occurrences;
+    } cases[] = {
+        {"update t set a = :x, b = :\"Yb\", c = ':x' /* :x */ where d = :X and e = :1",
+         "update t set a = $1, b = $2, c = ':x' /* :x */ where d = $3 and e = $4",
+         {"X", "Yb", "X", "1"},
+         {1, 2, 3, 4}},
+        {"select nvl(n, :x), nvl(v, :x) from t",
+         "select COALESCE(n, $1) AS nvl, COALESCE(v, $2) AS nvl from t",
+         {"X", "X"},
+         {1, 2}},
+        {"select :x, c from t where (:x is null or c = :x) and (:x) is not null and d = :x",
+         "select $1, c from t where ($1 is null or c = $1) and ($1) is not null and d = $2",
+         {"X", "X"},
+         {1, 1, 1, 1, 2}},
+        {"select 1 from t where :x is null and :x is not null",
+         "select 1 from t where $1 is null and $1 is not null",
+         {"X"},
+         {1, 1}},
+        // an operand tested as a whole reads a type
+        {"select :x a, 1 + :x from t where :x || 'a' is null and b = :x",
+         "select $1 a, 1 + $1 from t where zepik_oci.ora_text($2) || 'a' is null and b = $3",
+         {"X", "X", "X"},
+         {1, 1, 2, 3}},
+        // copies of one place
+        {"select decode(:p, 1, a, 2, b) from t",
+         "select CASE WHEN ($1) IS NOT DISTINCT FROM (1) THEN a WHEN ($1) IS NOT "
+         "DISTINCT FROM (2) THEN b END from t",
+         {"P"},
+         {1}},
+        // a place the row limit writes anew goes with the bind's first number
+        {"select id from t where id = :a and rownum <= :a",
+         "select id from (SELECT * FROM t WHERE id = $1 LIMIT greatest(floor(CAST($2 AS numeric)), 0)) t ",
+         {"A", "A"},
+         {1, 1}},
+    };
+    for (const auto &c : cases) {
+        const auto t = translate(c.oracle);
+        ASSERT_EQ(t.statements.size(), 1u) << c.oracle;
+        EXPECT_EQ(t.statements[0], c.postgres) << c.oracle;
+        EXPECT_EQ(t.params, c.params) << c.oracle;
+        EXPECT_EQ(t.occurrences, c.occurrences) << c.oracle;
+    }
 }
 
 // Where a bind stands, as the statement writes it: alone on one side of a comparison, an item of
@@ -191,7 +235,8 @@ TEST(OrderBy, DroppedFromASelectOfAggregatesOnly)
 }
 
 // An expression over a select-list alias orders distinct rows outside the select, where the alias
-// is a column; without DISTINCT, or ordered by names alone, the select keeps its order.
+// is a column; without DISTINCT, or ordered by names alone, the select keeps its order, the alias
+// in an expression replaced by the expression the select list names, as the list translates it.
 TEST(OrderBy, OfDistinctRowsOverAnAliasIsTakenOutside)
 {
     expectTexts({
@@ -200,6 +245,12 @@ TEST(OrderBy, OfDistinctRowsOverAnAliasIsTakenOutside)
          "order by nvl(p, '0') desc, NVL(d, '1')"},
         {"select distinct a.x as p from a order by p desc", "select distinct a.x as p from a order by p desc"},
         {"select a.x as p from a order by nvl(p, 0)", "select a.x as p from a order by nvl((a.x), '0')"},
+        {"select decode(x, 1, 'a', 'b') d, ltrim(s, 'x') l, avg(n) a from t group by x, s "
+         "order by d, nvl(d, 'z'), l || 'x', a * 2",
+         "select CASE WHEN (x) IS NOT DISTINCT FROM ('1') THEN 'a' ELSE 'b' END d, NULLIF(ltrim(s, 'x'), '') l, (sum(n) "
+         "OPERATOR(zepik_oci./) count(n)) a from t group by x, s order by d, nvl((CASE WHEN (x) IS NOT DISTINCT FROM "
+         "('1') THEN 'a' ELSE 'b' END), 'z'), zepik_oci.ora_text((NULLIF(ltrim(s, 'x'), ''))) || 'x', ((sum(n) "
+         "OPERATOR(zepik_oci./) count(n))) * 2"},
     });
 }
 
@@ -234,7 +285,7 @@ TEST(Functions, OracleMeaning)
          "nvl2(CAST(null AS text), CAST($2 AS text), CAST(null AS text)) from dual"},
         // NVL of a value and a bind: the bind takes the value's type
         {"select nvl(n, :a), nvl(:a, n) + 1, nvl(t.v, :b) v from t where nvl(:c, k) > 0",
-         "select COALESCE(n, $1) AS nvl, COALESCE($1, n) + 1, COALESCE(t.v, $2) v from t where COALESCE($3, k) > '0'"},
+         "select COALESCE(n, $1) AS nvl, COALESCE($2, n) + 1, COALESCE(t.v, $3) v from t where COALESCE($4, k) > '0'"},
         {"select SYSDATE from DUAL", "select oracle.sysdate() from DUAL"},
         {"select a from t minus select a from u", "select a from t EXCEPT select a from u"},
         {"select 1 from t where a ^= b", "select 1 from t where a <> b"},
@@ -242,6 +293,9 @@ TEST(Functions, OracleMeaning)
          "select /*+ALL_ROWS*/ a, t.ora_rowid from t for update nowait"},
         {"select cast(a as number(5,2)), CAST(b AS VARCHAR2(3)), cast(c as date) from t",
          "select cast(a as numeric(5,2)), CAST(b AS varchar(3)), cast(c as oracle.date) from t"},
+        // a FLOAT, a REAL and a DOUBLE PRECISION are doubles
+        {"select cast(a as float(10)), cast(b as real), cast(c as double precision) from t",
+         "select cast(a as float8), cast(b as float8), cast(c as double precision) from t"},
         {"delete t where a = 1", "delete FROM t where a = '1'"},
         {"select c from developer.t for update of c",
          "select c, developer.t.ora_rowid from developer.t for update of t"},
@@ -774,9 +828,9 @@ TEST(Blocks, BooleanVariablesGoIntoTheCallAndComeBackIntoBinds)
     EXPECT_FALSE(t.refusal);
     // typed where they first occur: the server types a CALL's placeholders no later
     EXPECT_EQ(t.statements,
-              (Strings{"CALL DEVELOPER.P((CASE WHEN CAST($1 AS numeric) is null THEN null ELSE (CAST($1 AS numeric) = "
-                       "'1') END), (CAST($2 AS text) is null), $3, p_out => NULL)"}));
-    EXPECT_EQ(t.params, (Strings{"A", "B", "NOTE", "C"})) << "C is only told";
+              (Strings{"CALL DEVELOPER.P((CASE WHEN CAST($1 AS numeric) is null THEN null ELSE (CAST($2 AS numeric) = "
+                       "'1') END), (CAST($3 AS text) is null), $4, p_out => NULL)"}));
+    EXPECT_EQ(t.params, (Strings{"A", "A", "B", "NOTE", "C"})) << "C is only told";
     EXPECT_EQ(argumentsOf(t), (Strings{"=", "=B", "=NOTE", "p_out=C"}));
     ASSERT_EQ(t.booleanOuts.size(), 2u);
     const auto &b = t.booleanOuts.at("B");
