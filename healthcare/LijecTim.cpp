@@ -57,6 +57,7 @@ TLijtim::TLijtim(TComponent *AOwner) : TMaticniProzor(AOwner, DMLijecnici->Komis
     dbeKorisnik = SamoPrikaz(Polje(p, "Operater", "dbeKorisnik", "KORISNIK", 112, 120));
 
     ClanoviPanel = NoviPanel(this, this, alClient, 0);
+    ClanoviPanel->SetName("ClanoviPanel");
     ClanoviPanel->SetVisible(false);
     TPanel *dodaj = NoviPanel(this, ClanoviPanel, alTop, 30);
     spbtnDodajClana = DugmeIzbora(this, dodaj, "Evidencija podataka o ljekarima u komisijama", 8, 4, 0);

@@ -1,0 +1,426 @@
+// The windows of health care as their descriptions give them: what the clerk may change in a new
+// row and in an edited one, what only shows, what Tab passes by, and what each key does. One row
+// a control or a key (tests/kontrole/README.md).
+#include "tests/kontrole/kontrole.h"
+
+namespace {
+
+using namespace kontrole;
+using enum TUcinak;
+
+// A name beside a code, or another box that only shows.
+TKontrola prikaz(const char *ime, const char *naslov, const char *izvor)
+{
+    return {.Ime = ime, .Naslov = naslov, .Mijenja = Nikad, .Izvor = izvor};
+}
+
+// F9 in the code opens its pick (or the calendar) while the row is in that state.
+TTipka f9(const char *fokus, const char *dijalog, const char *opis, TStanja u = Unos, const char *uvjet = "")
+{
+    return {.Tipka = "F9", .Opis = opis, .Ucinak = Dijalog, .Cilj = dijalog, .Fokus = fokus, .U = u, .Uvjet = uvjet};
+}
+
+// F2 presses the filter toggle of a browse (its Tag 999), or leaves it alone.
+TTipka f2(bool pritisne = true)
+{
+    return {.Tipka = "F2",
+            .Opis = pritisne ? "the filter toggle" : "not the filter toggle (its Tag is 3)",
+            .Ucinak = pritisne ? Pritisnuto : Nepritisnuto,
+            .Cilj = "spbtnFilter"};
+}
+
+const char *const Kalendar = "TKalendarForm";
+
+// The browses' grids only show.
+const TKontrola Tabela{.Ime = "DBGrid1", .Naslov = "the grid", .Mijenja = Nikad};
+
+const std::vector<TProzor> Prozori = {
+    {.Klasa = "TIzdPotvrdeForm",
+     .Meni = {"Med. e&videncije", "&Medicinska odobrenja"},
+     .Kontrole =
+         {
+             {.Ime = "DBEBrPotvrde", .Naslov = "Broj potvrde *"},
+             {.Ime = "DBEDatum", .Naslov = "Datum izdavanja potvrde"},
+             {.Ime = "DBLCBVrsta", .Naslov = "Vrsta odobrenja *"},
+             {.Ime = "DBCBOdobren", .Naslov = "Odobren", .Novi = "NE"},
+             {.Ime = "DBEOsigid", .Naslov = "JMBG *"},
+             {.Ime = "DBEBolest", .Naslov = "Dijagnoza"},
+             {.Ime = "DBELijTim", .Naslov = "Ljekarska komisija *"},
+             {.Ime = "DBELjekar", .Naslov = "Ljekar"},
+             {.Ime = "DBEBrUputnice", .Naslov = "Broj uputnice / potvrde"},
+             // By kind; a field the kind does not let the clerk fill is read-only and out of Tab.
+             {.Ime = "DBEUstanova", .Naslov = "Ustanova", .Uvjet = "vrstepot_potv_id=AA,AB,AD,AE,AF,AG,AH,AI,AJ,AK"},
+             {.Ime = "DBEUstanova",
+              .Naslov = "Ustanova",
+              .Mijenja = Nikad,
+              .Uvjet = "vrstepot_potv_id=AC,AX,",
+              .VanTaba = true},
+             {.Ime = "DBEDrzava", .Naslov = "Država", .Uvjet = "vrstepot_potv_id=AA,AJ", .Novi = "070"},
+             {.Ime = "DBEDrzava",
+              .Naslov = "Država",
+              .Mijenja = Nikad,
+              .Uvjet = "vrstepot_potv_id=AB,AC,AD,AE,AF,AG,AH,AI,AK,AX,",
+              .VanTaba = true},
+             {.Ime = "DBEPomagalo", .Naslov = "Pomagalo", .Uvjet = "vrstepot_potv_id=AC,AK"},
+             {.Ime = "DBEPomagalo",
+              .Naslov = "Pomagalo",
+              .Mijenja = Nikad,
+              .Uvjet = "vrstepot_potv_id=AA,AB,AD,AE,AF,AG,AH,AI,AJ,AX,",
+              .VanTaba = true},
+             {.Ime = "DBENapomena", .Naslov = "Napomena"},
+         },
+     .Tipke =
+         {
+             f9("DBEBrPotvrde", "TPotvrdePregledForm", "Izbor iz već unesenih potvrda: PotvrdaIzbor", Pregled),
+             f9("DBEDatum", Kalendar, "Kalendar: IzaberiDatum"),
+             f9("DBEOsigid", "TPregledosigForm", "OsiguraniciIzbor"),
+             f9("DBEBolest", "TDijagnozeForm", "DijagnozeIzbor"),
+             f9("DBELijTim", "TLijeTimForm", "LjekarskeKomisijeIzbor"),
+             f9("DBELjekar", "TPregLijecnikaForm", "LijecniciIzbor"),
+             f9("DBEUstanova", "TPregZdrUstForm", "ZdravstveneUstanoveIzbor", Unos, "vrstepot_potv_id=AA"),
+             f9("DBEDrzava", "Tdrzavaform", "DrzaveIzbor, the only way to the country of kind AB", Unos,
+                "vrstepot_potv_id=AB"),
+             f9("DBEPomagalo", "TPomagalaForm", "PomagalaIzbor", Unos, "vrstepot_potv_id=AC"),
+         }},
+
+    {.Klasa = "TOpstPotForm",
+     .Meni = {"Med. e&videncije", "Opste &potvrde"},
+     .Kontrole =
+         {
+             {.Ime = "DBEBrPotvrde", .Naslov = "Broj potvrde *"},
+             {.Ime = "DBEDatum", .Naslov = "Datum izdavanja potvrde *"},
+             {.Ime = "DBLookupComboBox1", .Naslov = "Vrsta potvrde *", .Novi = "CC"},
+             {.Ime = "DBRadioGroup1", .Naslov = "Potvrda se izdaje za : ", .Novi = "1"},
+             {.Ime = "DBEOsigid", .Naslov = "Komitent *"},
+             prikaz("EKomitent", "Komitent: the holder's name", "DSPotvrde"),
+             {.Ime = "DBEOpis", .Naslov = "Svrha potvrde", .Novi = "Markica"},
+             {.Ime = "DBEPocDatum", .Naslov = "Period od:"},
+             {.Ime = "DBEdit1", .Naslov = "Period do:"},
+         },
+     .Tipke =
+         {
+             f9("DBEBrPotvrde", "TPregledOpsteForm", "Izbor iz već unesenih potvrda: OpstePotvrdeIzbor", Pregled),
+             f9("DBEDatum", Kalendar, "Kalendar: IzaberiDatum"),
+             f9("DBEOsigid", "TPregledosigForm", "OsiguraniciIzbor for a natural person", Unos, "opp_vrstakom=1"),
+             f9("DBEOsigid", "TPregledobvForm", "ObvezniciIzbor for a legal person", Unos, "opp_vrstakom=0"),
+             f9("DBEPocDatum", Kalendar, "Kalendar: IzaberiDatum"),
+             f9("DBEdit1", Kalendar, "Kalendar: IzaberiDatum"),
+         }},
+
+    {.Klasa = "TNovcanePomociForm",
+     .Meni = {"Prihodi-rashodi", "Novčane pomoći"},
+     .Kontrole =
+         {
+             {.Ime = "DBEBrPotvrde", .Naslov = "Broj rješenja *"},
+             {.Ime = "DBEDatum", .Naslov = "Datum rješenja *"},
+             {.Ime = "DBLookupComboBox1", .Naslov = "Vrsta pomoći *", .Novi = "NA"},
+             {.Ime = "DBEOsigid", .Naslov = "Osigurano lice *"},
+             prikaz("EKomitent", "Osigurano lice: the person's name", "DSPotvrde"),
+             {.Ime = "RadioGroup1", .Naslov = "Odobreno", .Novi = "1", .Izvor = "DSPotvrde", .Polje = "atribut1"},
+             {.Ime = "DBLCBClanak", .Naslov = "Članak pravilnika"},
+             {.Ime = "DBEIznos", .Naslov = "Odobrena sredstva, KM"},
+             {.Ime = "DBEOpis", .Naslov = "Napomena: ", .Novi = "NOVČANA POMOĆ"},
+             {.Ime = "DBEPocDatum", .Naslov = "Period od:"},
+             {.Ime = "DBEdit1", .Naslov = "Period do:"},
+             prikaz("EUkupno", "Ukupan iznos isplata", "DSPotvrde"),
+         },
+     .Tipke =
+         {
+             f9("DBEBrPotvrde", "TPregledPomociForm", "Izbor iz već unesenih potvrda: NovcanePomociIzbor", Pregled),
+             f9("DBEBrPotvrde", "TPregledPomociForm", "NovcanePomociIzbor at any state"),
+             f9("DBEDatum", Kalendar, "Kalendar: IzaberiDatum"),
+             f9("DBEOsigid", "TPregledosigForm", "OsiguraniciIzbor"),
+             f9("DBEPocDatum", Kalendar, "Kalendar: IzaberiDatum"),
+             f9("DBEdit1", Kalendar, "Kalendar: IzaberiDatum"),
+         }},
+
+    {.Klasa = "TNovcane_pomoci_FRM",
+     .Meni = {"Prihodi-rashodi", "Novčane pomoći"},
+     .Dugme = "Button2",
+     // Typing in a box starts editing the current payment.
+     .Stanja = Pregled | Unos | Izmjena,
+     .Kontrole =
+         {
+             {.Ime = "DBEBroj", .Naslov = "Broj rješenja", .Mijenja = Nikad},
+             {.Ime = "DBEDatum", .Naslov = "Datum isplate", .Mijenja = Pregled | Unos | Izmjena},
+             {.Ime = "DBEIznos", .Naslov = "Iznos isplate", .Mijenja = Pregled | Unos | Izmjena},
+             {.Ime = "DBENapomena", .Naslov = "Napomena", .Mijenja = Pregled | Unos | Izmjena},
+         }},
+
+    {.Klasa = "TOstTrosForm",
+     .Meni = {"Prihodi-rashodi", "Ostale pomoci i &nadoknade"},
+     .Kontrole =
+         {
+             {.Ime = "JMBGOsiguranika", .Naslov = "JMBG *"},
+             prikaz("Edit3", "JMBG *: the person's name", "DSOstTrosk"),
+             {.Ime = "DBESifVrst", .Naslov = "Vrsta naknade *"},
+             prikaz("Edit1", "Vrsta naknade: its name", "DSOstTrosk"),
+             {.Ime = "DBEDatIsplate", .Naslov = "Datum isplate *"},
+             {.Ime = "DBEIznos", .Naslov = "Iznos naknade *"},
+             {.Ime = "DBEdit6", .Naslov = "Tekstualni opis"},
+         },
+     .Tipke =
+         {
+             f9("JMBGOsiguranika", "TPregledosigForm", "OsiguraniciIzbor"),
+             f9("DBESifVrst", "TVrsteTroskovaForm", "VrsteTroskovaIzbor"),
+             f9("DBEDatIsplate", Kalendar, "Kalendar: IzaberiDatum"),
+         }},
+
+    {.Klasa = "TBolovanjeForm",
+     .Meni = {"Med. e&videncije", "&Bolovanja - doznake"},
+     // An open sick leave: a closed one is never edited.
+     .Red = "BOLOV_ZAKLJUCENO=0",
+     .Kontrole =
+         {
+             {.Ime = "DBESifOrgJed", .Naslov = "Organizaciona jedinica"},
+             prikaz("DBENazivOrgJed", "Organizaciona jedinica: its name", "DSBolovanja"),
+             {.Ime = "DBEdit1", .Naslov = "Obveznik"},
+             prikaz("DBENazivObv", "Obveznik: its name", "DSBolovanja"),
+             prikaz("DBEDjelatnost", "Šifra djelatnosti", "DSBolovanja"),
+             {.Ime = "DBEMaticnibroj", .Naslov = "JMBG osiguranika"},
+             prikaz("DBEImePrezime", "JMBG osiguranika: the person's name", "DSBolovanja"),
+             prikaz("DBEDatRodjenja", "Datum rođenja", "DSBolovanja"),
+             prikaz("DBEAdresa", "Adresa", "DSBolovanja"),
+             {.Ime = "DBEPrviDanDoz", .Naslov = "Prvi dan bolovanja "},
+             {.Ime = "DBEZadDanDoz", .Naslov = "Zadnji dan bolovanja", .Mijenja = Nikad},
+             {.Ime = "DBCheckBox1", .Naslov = "Bolovanje zaključeno", .Mijenja = Nikad, .Novi = "0"},
+             {.Ime = "DBEBrDoznake", .Naslov = "Broj doznake"},
+             {.Ime = "DBCheckBox2", .Naslov = "Refundacija unesena", .Mijenja = Nikad, .Novi = "N"},
+             {.Ime = "DBEDatDoznake", .Naslov = "Datum doznake"},
+             {.Ime = "DBEDatZaprimanja", .Naslov = "Datum zaprim. u podr.ured"},
+             {.Ime = "DBESifLijecnika", .Naslov = "Liječnik"},
+             prikaz("DBEImeLijec", "Liječnik: the doctor's name", "DSBolovStavke"),
+             prikaz("DBEUstanova", "Ustanova", "DSBolovStavke"),
+             {.Ime = "DBESifBol", .Naslov = "Dijagnoza"},
+             prikaz("DBENazBol", "Dijagnoza: its name", "DSBolovStavke"),
+             {.Ime = "DBESifUzroka", .Naslov = "Uzrok spriječenosti na rad"},
+             prikaz("DBENazUzroka", "Uzrok spriječenosti na rad: its name", "DSBolovStavke"),
+             {.Ime = "DBEDatPoc", .Naslov = "Prvi dan po doznaci"},
+             {.Ime = "DBEDatKraja", .Naslov = "Zadnji dan po doznaci"},
+             {.Ime = "DBGrid1", .Naslov = "the notes' grid", .Mijenja = Nikad, .VanTaba = true},
+         },
+     .Tipke =
+         {
+             f9("DBESifOrgJed", "Tpregledorgjedform", "IzaberiOrgJedinicu"),
+             f9("DBEdit1", "TPregledobvForm", "ObvezniciIzbor"),
+             f9("DBEMaticnibroj", "TPregledOsigLicaForm", "OsiguraniciObveznikaIzbor"),
+             f9("DBEPrviDanDoz", Kalendar, "Kalendar: IzaberiDatum"),
+             f9("DBEBrDoznake", "TPregledBolForm", "Izbor već unesenog bolovanja: BolovanjaIzbor", Pregled),
+             f9("DBEDatDoznake", Kalendar, "Kalendar: IzaberiDatum"),
+             f9("DBEDatZaprimanja", Kalendar, "Kalendar: IzaberiDatum"),
+             f9("DBESifLijecnika", "TPregLijecnikaForm", "LijecniciIzbor"),
+             f9("DBESifBol", "TDijagnozeForm", "DijagnozeIzbor"),
+             f9("DBESifUzroka", "TUzrokNesposobForm", "UzrociNesposobnostiIzbor"),
+             f9("DBEDatPoc", Kalendar, "Kalendar: IzaberiDatum"),
+             f9("DBEDatKraja", Kalendar, "Kalendar: IzaberiDatum"),
+         }},
+
+    {.Klasa = "TRefundacijaForm",
+     .Meni = {"Prihodi-rashodi", "&Refundacije bolovanja"},
+     .Kontrole =
+         {
+             {.Ime = "EObveznik", .Naslov = "Obveznik", .Mijenja = Nikad, .Izvor = "DSRefundacija"},
+             prikaz("DBENazivObveznika", "Obveznik: its name", "DSRefundacija"),
+             {.Ime = "DBEJMBG", .Naslov = "Osiguranik", .Mijenja = Nikad},
+             prikaz("DBEImeOsiguranika", "Osiguranik: the person's name", "DSRefundacija"),
+             {.Ime = "DBEBrDoznake", .Naslov = "Broj doznake", .Mijenja = Nikad},
+             prikaz("DBEDatDoznake", "Datum doznake", "DSRefundacija"),
+             {.Ime = "DBEdit4", .Naslov = "Prvi dan bolovanja", .Mijenja = Nikad},
+             {.Ime = "DBEdit2", .Naslov = "Prvi dan po doznaci", .Mijenja = Nikad},
+             prikaz("DBEZadnjiDanDoznake", "Zadnji dan po doznaci", "DSRefundacija"),
+             prikaz("DBEdit11", "Uzrok nesp.", "DSRefundacija"),
+             prikaz("DBENazivUzroka", "Uzrok nesp.: its name", "DSRefundacija"),
+             {.Ime = "DBEdit16", .Naslov = "Iznos plate"},
+             {.Ime = "DBEdit17", .Naslov = "Broj radnih sati"},
+             {.Ime = "DBEdit5", .Naslov = "Prvi dan (koji se refundira)"},
+             {.Ime = "DBEdit6", .Naslov = "Zadnji dan (koji se refundira)"},
+             {.Ime = "DBEdit7", .Naslov = "Broj sati"},
+             {.Ime = "DBEdit8", .Naslov = "Osnovica sata"},
+             {.Ime = "DBEdit9", .Naslov = "Postotak naknade"},
+             {.Ime = "DBEdit10", .Naslov = "Iznos naknade", .Mijenja = Nikad},
+             {.Ime = "DBEdit14", .Naslov = "Datum isplate"},
+             {.Ime = "DBRadioGroup1", .Naslov = "Način plaćanja"},
+             {.Ime = "DBCheckBox1", .Naslov = "Refundacija isplaćena"},
+         },
+     .Tipke =
+         {
+             f9("DBEdit5", Kalendar, "Kalendar: IzaberiDatum"),
+             f9("DBEdit6", Kalendar, "Kalendar: IzaberiDatum"),
+             f9("DBEdit14", Kalendar, "Kalendar: IzaberiDatum"),
+         }},
+
+    {.Klasa = "Tzdusta",
+     .Meni = {"Matične evidencije", "&Zdravstvene ustanove"},
+     .Kontrole =
+         {
+             {.Ime = "dbeSifra", .Naslov = "Šifra *", .Mijenja = Nikad},
+             {.Ime = "dbcbStatus", .Naslov = "Slog aktivan", .Novi = "1"},
+             {.Ime = "dbeNaziv", .Naslov = "Naziv *"},
+             {.Ime = "dbeVrsta", .Naslov = "Vrsta ustanove *"},
+             {.Ime = "dbeOpcina", .Naslov = "Općina *"},
+             {.Ime = "dbeMaticniBroj", .Naslov = "Matični/poreski broj"},
+             {.Ime = "dbeUlica", .Naslov = "Ulica i broj"},
+             {.Ime = "editZIPkod", .Naslov = "Mjesto", .Upis = "77000", .Izvor = "DSZdrUst", .Polje = "ZIP_ZIP_ID"},
+             {.Ime = "dbeTelefon", .Naslov = "Telefon"},
+             {.Ime = "dbeDjelatnost", .Naslov = "Djelatnost", .Novi = "851"},
+             {.Ime = "dbeOrgJed", .Naslov = "Org. jedinica *", .Mijenja = Nikad, .Novi = "10101"},
+             {.Ime = "dbeKorisnik", .Naslov = "Operater", .Mijenja = Nikad},
+         },
+     .Tipke =
+         {
+             {.Tipka = "Alt+T",
+              .Opis = "Evidencija trans.računa zdravstvenih ustanova",
+              .Ucinak = Dijalog,
+              .Cilj = "TTRZdrUstForm"},
+             f9("dbeSifra", "TPregZdrUstForm", "ZdravstveneUstanoveIzbor", Pregled),
+             f9("dbeVrsta", "TVrstUstanForm", "VrstaUstanoveIzbor"),
+             f9("dbeOpcina", "TopcineForm", "OpcineIzbor"),
+             f9("editZIPkod", "TZipForm", "ZipKodoviIzbor"),
+             f9("dbeDjelatnost", "TDjelatnostiForm", "DjelatnostiIzbor"),
+         }},
+
+    {.Klasa = "Tlijecnici",
+     .Meni = {"Matične evidencije", "L&jekari"},
+     .Kontrole =
+         {
+             {.Ime = "dbeSifra", .Naslov = "Šifra *", .Mijenja = Nikad},
+             {.Ime = "dbcbStatus", .Naslov = "Slog aktivan", .Novi = "1"},
+             {.Ime = "cmbKategorija",
+              .Naslov = "Specijalnost * (the code's category)",
+              .Mijenja = Unos,
+              .Izvor = "DSLijecnici",
+              .Polje = "LIJEC_ID"},
+             {.Ime = "dbeJMBG", .Naslov = "&JMBG"},
+             {.Ime = "dbeImePrezime", .Naslov = "Prezime i ime *"},
+             {.Ime = "dbeUstanova", .Naslov = "Zdravstvena ustanova *"},
+             {.Ime = "dbeZanimanje", .Naslov = "Specijalnost"},
+             {.Ime = "dbeOdjel", .Naslov = "Odjel"},
+             {.Ime = "dbeTelefon", .Naslov = "Telefon"},
+             {.Ime = "dbeOpis", .Naslov = "Opis"},
+             {.Ime = "dbeKorisnik", .Naslov = "Operater", .Mijenja = Nikad, .Novi = "OPERATER"},
+         },
+     .Tipke =
+         {
+             {.Tipka = "Alt+J",
+              .Opis = "the label \"&JMBG\" leads to its box",
+              .Ucinak = Fokus,
+              .Cilj = "dbeJMBG",
+              .U = Izmjena},
+             {.Tipka = "Alt+T",
+              .Opis = "Evidencija podataka o ljekarima u komisijama",
+              .Ucinak = Dijalog,
+              .Cilj = "TLijecnikKomisijaForm"},
+             f9("dbeSifra", "TPregLijecnikaForm", "LijecniciIzbor", Pregled),
+             f9("dbeUstanova", "TPregZdrUstForm", "ZdravstveneUstanoveIzbor"),
+             f9("dbeZanimanje", "TZanimanjaForm", "ZanimanjaIzbor"),
+             f9("dbeOdjel", "TOdjeljenjaForm", "OdjeljenjaIzbor"),
+         }},
+
+    {.Klasa = "TLijecnikKomisijaForm",
+     .Meni = {"Matične evidencije", "L&jekari"},
+     .Tipka = "Alt+T",
+     .Kontrole =
+         {
+             {.Ime = "dbeKomisija", .Naslov = "Šifra komisije *", .Mijenja = Unos},
+             {.Ime = "dbeJMBG", .Naslov = "JMBG člana *", .Mijenja = Unos},
+             // The member's name is typed only for a number that names no person and no doctor.
+             {.Ime = "dbeNazivClana", .Naslov = "the member's name", .Uvjet = "LTIM_JMBGCLANA=0000000000000"},
+             {.Ime = "dbdePocetak", .Naslov = "Početak angažovanja *"},
+             {.Ime = "dbdeKraj", .Naslov = "Kraj angažovanja"},
+         },
+     .Tipke =
+         {
+             {.Tipka = "F8",
+              .Opis = "the filter toggle \"Pregled po određenom polju\"",
+              .Ucinak = Pritisnuto,
+              .Cilj = "spbtnFilter",
+              .Fokus = "editVrijednost"},
+             f9("dbeKomisija", "TLijeTimForm", "LjekarskeKomisijeIzbor"),
+             f9("dbeJMBG", "TPregledosigForm", "OsiguraniciIzbor"),
+             f9("dbdePocetak", Kalendar, "Kalendar: IzaberiDatum"),
+             f9("dbdeKraj", Kalendar, "Kalendar: IzaberiDatum"),
+         }},
+
+    {.Klasa = "TLijtim",
+     .Meni = {"Matične evidencije", "Lj&ekarske komisije"},
+     .Kontrole =
+         {
+             {.Ime = "dbeSifra", .Naslov = "Šifra komisije *", .Mijenja = Nikad},
+             {.Ime = "dbcbStatus", .Naslov = "Status sloga", .Novi = "1"},
+             {.Ime = "dbeOpis", .Naslov = "Opis komisije *"},
+             {.Ime = "dbeVrsta", .Naslov = "Vrsta komisije *", .Mijenja = Unos},
+             {.Ime = "dbeOrgJed", .Naslov = "Organizaciona jedinica *", .Mijenja = Nikad, .Novi = "10101"},
+             {.Ime = "dbeKorisnik", .Naslov = "Operater", .Mijenja = Nikad},
+         },
+     .Tipke =
+         {
+             f9("dbeSifra", "TLijeTimForm", "LjekarskeKomisijeIzbor", Pregled),
+             f9("dbeVrsta", "TSpecijalnostiForm", "SpecijalnostiIzbor"),
+             {.Tipka = "Alt+K", .Opis = "Clanovi &komisije", .Ucinak = Vidljivo, .Cilj = "ClanoviPanel"},
+             {.Tipka = "Alt+T",
+              .Opis = "Evidencija podataka o ljekarima u komisijama, on the members panel Alt+K showed",
+              .Ucinak = Dijalog,
+              .Cilj = "TLijecnikKomisijaForm"},
+         }},
+
+    {.Klasa = "TReceptiPregledForm",
+     .Meni = {"Med. e&videncije", "Pregled &recepata"},
+     .Stanja = Pregled,
+     .Kontrole = {Tabela},
+     .Tipke = {f2()}},
+    {.Klasa = "TUputnicePregledForm",
+     .Meni = {"Med. e&videncije", "Pregled &uputnica"},
+     .Stanja = Pregled,
+     .Kontrole = {Tabela},
+     .Tipke = {f2()}},
+    {.Klasa = "TPregPomForm",
+     .Meni = {"Med. e&videncije", "Pregled p&omagala"},
+     .Stanja = Pregled,
+     .Kontrole = {Tabela},
+     .Tipke = {f2()}},
+    {.Klasa = "TPotvrdePregled1Form",
+     .Meni = {"Med. e&videncije", "Pregled potvrda"},
+     .Stanja = Pregled,
+     .Tipke = {f2()}},
+    // The pick lists the entry windows open with F9 in the number.
+    {.Klasa = "TPotvrdePregledForm",
+     .Meni = {"Med. e&videncije", "&Medicinska odobrenja"},
+     .Tipka = "F9",
+     .Fokus = "DBEBrPotvrde",
+     .Stanja = Pregled,
+     .Kontrole = {Tabela},
+     .Tipke = {f2()}},
+    {.Klasa = "TPregledOpsteForm",
+     .Meni = {"Med. e&videncije", "Opste &potvrde"},
+     .Tipka = "F9",
+     .Fokus = "DBEBrPotvrde",
+     .Stanja = Pregled,
+     .Kontrole = {Tabela},
+     .Tipke = {f2(),
+               {.Tipka = "Tab",
+                .Opis = "Tab in the grid moves to the next control, \"Prihvati\"",
+                .Ucinak = Fokus,
+                .Cilj = "btnOK",
+                .Fokus = "DBGrid1"}}},
+    {.Klasa = "TPregledPomociForm",
+     .Meni = {"Prihodi-rashodi", "Novčane pomoći"},
+     .Tipka = "F9",
+     .Fokus = "DBEBrPotvrde",
+     .Stanja = Pregled,
+     .Kontrole = {Tabela},
+     .Tipke = {f2()}},
+
+    {.Klasa = "TPregledBolForm",
+     .Meni = {"Med. e&videncije", "Pregled bolovanja"},
+     .Stanja = Pregled,
+     .Tipke = {f2(false)}},
+    {.Klasa = "TPregledRefForm",
+     .Meni = {"Med. e&videncije", "Pregled refundacija bolovanja"},
+     .Stanja = Pregled,
+     .Kontrole = {Tabela},
+     .Tipke = {f2(false)}},
+};
+
+}  // namespace
+
+KONTROLE_PROZORA(Zdravstvo, Prozori);
