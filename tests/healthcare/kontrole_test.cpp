@@ -29,6 +29,13 @@ TTipka f2(bool pritisne = true)
             .Cilj = "spbtnFilter"};
 }
 
+// The navigator's key (F6 insert, F5 edit; with Shift for the navigator of Tag 1) leaves the
+// focus on the box the window names.
+TTipka fokus(const char *tipka, const char *kontrola, const char *opis)
+{
+    return {.Tipka = tipka, .Opis = opis, .Ucinak = Fokus, .Cilj = kontrola};
+}
+
 const char *const Kalendar = "TKalendarForm";
 
 // The browses' grids only show.
@@ -71,6 +78,7 @@ const std::vector<TProzor> Prozori = {
          },
      .Tipke =
          {
+             fokus("F6", "DBEBrPotvrde", "Insert: the focus goes to the approval number first"),
              f9("DBEBrPotvrde", "TPotvrdePregledForm", "Izbor iz već unesenih potvrda: PotvrdaIzbor", Pregled),
              f9("DBEDatum", Kalendar, "Kalendar: IzaberiDatum"),
              f9("DBEOsigid", "TPregledosigForm", "OsiguraniciIzbor"),
@@ -99,6 +107,7 @@ const std::vector<TProzor> Prozori = {
          },
      .Tipke =
          {
+             fokus("F6", "DBEBrPotvrde", "Insert: the focus goes to the number"),
              f9("DBEBrPotvrde", "TPregledOpsteForm", "Izbor iz već unesenih potvrda: OpstePotvrdeIzbor", Pregled),
              f9("DBEDatum", Kalendar, "Kalendar: IzaberiDatum"),
              f9("DBEOsigid", "TPregledosigForm", "OsiguraniciIzbor for a natural person", Unos, "opp_vrstakom=1"),
@@ -126,6 +135,7 @@ const std::vector<TProzor> Prozori = {
          },
      .Tipke =
          {
+             fokus("F6", "DBEBrPotvrde", "Insert: the focus goes to the number"),
              f9("DBEBrPotvrde", "TPregledPomociForm", "Izbor iz već unesenih potvrda: NovcanePomociIzbor", Pregled),
              f9("DBEBrPotvrde", "TPregledPomociForm", "NovcanePomociIzbor at any state"),
              f9("DBEDatum", Kalendar, "Kalendar: IzaberiDatum"),
@@ -145,7 +155,8 @@ const std::vector<TProzor> Prozori = {
              {.Ime = "DBEDatum", .Naslov = "Datum isplate", .Mijenja = Pregled | Unos | Izmjena},
              {.Ime = "DBEIznos", .Naslov = "Iznos isplate", .Mijenja = Pregled | Unos | Izmjena},
              {.Ime = "DBENapomena", .Naslov = "Napomena", .Mijenja = Pregled | Unos | Izmjena},
-         }},
+         },
+     .Tipke = {fokus("F6", "DBEIznos", "Insert: the focus goes to the amount")}},
 
     {.Klasa = "TOstTrosForm",
      .Meni = {"Prihodi-rashodi", "Ostale pomoci i &nadoknade"},
@@ -201,6 +212,7 @@ const std::vector<TProzor> Prozori = {
          },
      .Tipke =
          {
+             fokus("Shift+F6", "DBEBrDoznake", "the notes' Insert: the focus goes to the note number"),
              f9("DBESifOrgJed", "Tpregledorgjedform", "IzaberiOrgJedinicu"),
              f9("DBEdit1", "TPregledobvForm", "ObvezniciIzbor"),
              f9("DBEMaticnibroj", "TPregledOsigLicaForm", "OsiguraniciObveznikaIzbor"),
@@ -268,6 +280,8 @@ const std::vector<TProzor> Prozori = {
          },
      .Tipke =
          {
+             fokus("F6", "dbeNaziv", "inserting: the focus on the name"),
+             fokus("F5", "dbeNaziv", "editing: the focus on the name"),
              {.Tipka = "Alt+T",
               .Opis = "Evidencija trans.računa zdravstvenih ustanova",
               .Ucinak = Dijalog,
@@ -330,6 +344,8 @@ const std::vector<TProzor> Prozori = {
          },
      .Tipke =
          {
+             fokus("F6", "dbeKomisija", "on insert the focus goes to the commission"),
+             fokus("F5", "dbdeKraj", "on edit the focus goes to the end date"),
              {.Tipka = "F8",
               .Opis = "the filter toggle \"Pregled po određenom polju\"",
               .Ucinak = Pritisnuto,
@@ -354,6 +370,8 @@ const std::vector<TProzor> Prozori = {
          },
      .Tipke =
          {
+             fokus("F6", "dbeVrsta", "on insert the focus goes to the kind"),
+             fokus("F5", "dbeOpis", "on edit the focus goes to the description"),
              f9("dbeSifra", "TLijeTimForm", "LjekarskeKomisijeIzbor", Pregled),
              f9("dbeVrsta", "TSpecijalnostiForm", "SpecijalnostiIzbor"),
              {.Tipka = "Alt+K", .Opis = "Clanovi &komisije", .Ucinak = Vidljivo, .Cilj = "ClanoviPanel"},

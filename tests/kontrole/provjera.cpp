@@ -208,12 +208,18 @@ private:
         return nullptr;
     }
 
-    TDataSource *prviIzvor()
+    TFSDBNavigator *prviNavigator()
     {
         for (int i = 0; i < forma_->ComponentCount(); ++i)
             if (auto *n = dynamic_cast<TFSDBNavigator *>(forma_->Components(i)))
-                return n->DataSource();
+                return n;
         return nullptr;
+    }
+
+    TDataSource *prviIzvor()
+    {
+        TFSDBNavigator *n = prviNavigator();
+        return n ? n->DataSource() : nullptr;
     }
 
     // The main window's navigator keys act on the navigator whose Tag the modifier names: none 0,
@@ -251,45 +257,48 @@ private:
             if (d->State() != dsBrowse)
                 d->Cancel();
         }
-        if (TDataSource *izvor = prviIzvor())
-            if (TFSDBNavigator *n = navigator(izvor); n && n->CanFocus()) {
-                n->SetFocus();
-                testkit::pump(0);
-            }
+        if (TFSDBNavigator *n = prviNavigator(); n && n->CanFocus()) {
+            n->SetFocus();
+            testkit::pump(0);
+        }
     }
 
-    // The source's data set in the state, by its navigator's keys, and the condition's field
-    // given the value.
-    bool uStanje(TDataSource *izvor, TStanja stanje, const TUvjet &uvjet, const std::string &vrijednost)
+    // The source's data set in the state, by its navigator's keys.
+    bool uStanje(TDataSource *izvor, TStanja stanje)
     {
         odustani();
-        if (stanje == Pregled && !uvjet.Postoji())
+        if (stanje == Pregled)
             return true;
         TDataSet *d = izvor ? izvor->DataSet() : nullptr;
-        if (!d || !d->Active()) {
-            ADD_FAILURE() << "no open data set to bring into " << imeStanja(stanje);
+        TFSDBNavigator *n = navigator(izvor);
+        if (!d || !d->Active() || !n) {
+            ADD_FAILURE() << "no open data set with a navigator to bring into " << imeStanja(stanje);
             return false;
         }
-        if (stanje != Pregled) {
-            TFSDBNavigator *n = navigator(izvor);
-            if (!n) {
-                ADD_FAILURE() << izvor->Name() << " has no navigator";
-                return false;
-            }
-            Pritisni(kljucNavigatora(stanje == Unos ? VK_F6 : VK_F5, n));
-            if (d->State() != (stanje == Unos ? dsInsert : dsEdit)) {
-                ADD_FAILURE() << (stanje == Unos ? "F6" : "F5") << " did not bring " << izvor->Name() << " into "
-                              << imeStanja(stanje);
-                return false;
-            }
+        Pritisni(kljucNavigatora(stanje == Unos ? VK_F6 : VK_F5, n));
+        if (d->State() != (stanje == Unos ? dsInsert : dsEdit)) {
+            ADD_FAILURE() << (stanje == Unos ? "F6" : "F5") << " did not bring " << izvor->Name() << " into "
+                          << imeStanja(stanje);
+            return false;
         }
-        if (uvjet.Postoji()) {
-            TField *f = d->FieldByName(String(uvjet.Polje));
-            if (vrijednost.empty())
-                f->Clear();
-            else
-                f->SetAsString(String(vrijednost));
+        return true;
+    }
+
+    // The condition's field given the value (an empty one clears it).
+    static bool postavi(TDataSource *izvor, const TUvjet &uvjet, const std::string &vrijednost)
+    {
+        if (!uvjet.Postoji())
+            return true;
+        TDataSet *d = izvor ? izvor->DataSet() : nullptr;
+        TField *f = d && d->Active() ? d->FindField(String(uvjet.Polje)) : nullptr;
+        if (!f) {
+            ADD_FAILURE() << "no field " << uvjet.Polje << " for the condition";
+            return false;
         }
+        if (vrijednost.empty())
+            f->Clear();
+        else
+            f->SetAsString(String(vrijednost));
         return true;
     }
 
@@ -369,13 +378,14 @@ private:
             for (const std::string &v : uvjet.Vrijednosti) {
                 SCOPED_TRACE(std::string(imeStanja(stanje)) +
                              (uvjet.Postoji() ? ", " + uvjet.Polje + " = '" + v + "'" : ""));
-                if (!uStanje(pocetna.Izvor, stanje, uvjet, v))
+                if (!uStanje(pocetna.Izvor, stanje))
                     continue;
-                const TVeza sada = veza(forma_, c, red.Izvor, red.Polje);
-                if (stanje == Unos && red.Novi && !uvjet.Postoji()) {
-                    EXPECT_EQ(vrijednost(sada.Polje), String(red.Novi)) << "a new row's value";
+                if (stanje == Unos && red.Novi && &v == &uvjet.Vrijednosti.front()) {
+                    EXPECT_EQ(vrijednost(veza(forma_, c, red.Izvor, red.Polje).Polje), String(red.Novi))
+                        << "a new row's value";
                 }
-                probaj(c, red, (red.Mijenja & stanje) != 0, sada);
+                if (postavi(pocetna.Izvor, uvjet, v))
+                    probaj(c, red, (red.Mijenja & stanje) != 0, veza(forma_, c, red.Izvor, red.Polje));
             }
         }
         odustani();
@@ -424,7 +434,9 @@ private:
             return;
         TDataSource *izvor = fokus ? veza(forma_, fokus, "", "").Izvor : nullptr;
         const TUvjet uvjet = procitajUvjet(t.Uvjet);
-        if (!uStanje(izvor ? izvor : prviIzvor(), t.U, uvjet, uvjet.Vrijednosti.front()))
+        if (!izvor)
+            izvor = prviIzvor();
+        if (!uStanje(izvor, t.U) || !postavi(izvor, uvjet, uvjet.Vrijednosti.front()))
             return;
         aktiviraj();
         if (auto *w = dynamic_cast<TWinControl *>(fokus)) {
