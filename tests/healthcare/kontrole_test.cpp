@@ -20,6 +20,13 @@ TTipka f9(const char *fokus, const char *dijalog, const char *opis, TStanja u = 
     return {.Tipka = "F9", .Opis = opis, .Ucinak = Dijalog, .Cilj = dijalog, .Fokus = fokus, .U = u, .Uvjet = uvjet};
 }
 
+// F9 in the code opens nothing while the row is in that state (the pick button it presses acts
+// only in another state, or for another kind).
+TTipka f9Nista(const char *fokus, const char *opis, TStanja u, const char *uvjet = "")
+{
+    return {.Tipka = "F9", .Opis = opis, .Ucinak = Nista, .Cilj = "", .Fokus = fokus, .U = u, .Uvjet = uvjet};
+}
+
 // F2 presses the filter toggle of a browse (its Tag 999), or leaves it alone.
 TTipka f2(bool pritisne = true)
 {
@@ -89,6 +96,8 @@ const std::vector<TProzor> Prozori = {
              f9("DBEDrzava", "Tdrzavaform", "DrzaveIzbor, the only way to the country of kind AB", Unos,
                 "vrstepot_potv_id=AB"),
              f9("DBEPomagalo", "TPomagalaForm", "PomagalaIzbor", Unos, "vrstepot_potv_id=AC"),
+             f9Nista("DBEBrPotvrde", "Izbor iz već unesenih potvrda only while browsing", Unos),
+             f9Nista("DBEOsigid", "a pick acts only while the row is edited or inserted", Pregled),
          }},
 
     {.Klasa = "TOpstPotForm",
@@ -114,6 +123,8 @@ const std::vector<TProzor> Prozori = {
              f9("DBEOsigid", "TPregledobvForm", "ObvezniciIzbor for a legal person", Unos, "opp_vrstakom=0"),
              f9("DBEPocDatum", Kalendar, "Kalendar: IzaberiDatum"),
              f9("DBEdit1", Kalendar, "Kalendar: IzaberiDatum"),
+             f9Nista("DBEBrPotvrde", "Izbor iz već unesenih potvrda only while browsing", Unos),
+             f9Nista("DBEOsigid", "the holder's pick only while editing", Pregled),
          }},
 
     {.Klasa = "TNovcanePomociForm",
@@ -175,6 +186,7 @@ const std::vector<TProzor> Prozori = {
              f9("JMBGOsiguranika", "TPregledosigForm", "OsiguraniciIzbor"),
              f9("DBESifVrst", "TVrsteTroskovaForm", "VrsteTroskovaIzbor"),
              f9("DBEDatIsplate", Kalendar, "Kalendar: IzaberiDatum"),
+             f9Nista("JMBGOsiguranika", "a pick only while the row is edited or inserted", Pregled),
          }},
 
     {.Klasa = "TBolovanjeForm",
@@ -225,6 +237,8 @@ const std::vector<TProzor> Prozori = {
              f9("DBESifUzroka", "TUzrokNesposobForm", "UzrociNesposobnostiIzbor"),
              f9("DBEDatPoc", Kalendar, "Kalendar: IzaberiDatum"),
              f9("DBEDatKraja", Kalendar, "Kalendar: IzaberiDatum"),
+             f9Nista("DBEBrDoznake", "Izbor već unesenog bolovanja only while both browse", Unos),
+             f9Nista("DBEMaticnibroj", "a pick only while its data set is edited or inserted", Pregled),
          }},
 
     {.Klasa = "TRefundacijaForm",
@@ -259,6 +273,7 @@ const std::vector<TProzor> Prozori = {
              f9("DBEdit5", Kalendar, "Kalendar: IzaberiDatum"),
              f9("DBEdit6", Kalendar, "Kalendar: IzaberiDatum"),
              f9("DBEdit14", Kalendar, "Kalendar: IzaberiDatum"),
+             f9Nista("DBEdit5", "a calendar only while the refund is edited or inserted", Pregled),
          }},
 
     {.Klasa = "Tzdusta",
@@ -287,6 +302,13 @@ const std::vector<TProzor> Prozori = {
               .Ucinak = Dijalog,
               .Cilj = "TTRZdrUstForm"},
              f9("dbeSifra", "TPregZdrUstForm", "ZdravstveneUstanoveIzbor", Pregled),
+             f9Nista("dbeSifra", "the institution pick only while browsing", Izmjena),
+             f9Nista("dbeOrgJed", "the unit never changes here", Izmjena),
+             {.Tipka = "Alt+T",
+              .Opis = "the accounts only while not editing",
+              .Ucinak = Nista,
+              .Cilj = "",
+              .U = Izmjena},
              f9("dbeVrsta", "TVrstUstanForm", "VrstaUstanoveIzbor"),
              f9("dbeOpcina", "TopcineForm", "OpcineIzbor"),
              f9("editZIPkod", "TZipForm", "ZipKodoviIzbor"),
@@ -328,6 +350,8 @@ const std::vector<TProzor> Prozori = {
              f9("dbeUstanova", "TPregZdrUstForm", "ZdravstveneUstanoveIzbor"),
              f9("dbeZanimanje", "TZanimanjaForm", "ZanimanjaIzbor"),
              f9("dbeOdjel", "TOdjeljenjaForm", "OdjeljenjaIzbor"),
+             f9Nista("dbeSifra", "the doctor pick only while browsing", Izmjena),
+             f9Nista("dbeUstanova", "the institution's pick only while editing", Pregled),
          }},
 
     {.Klasa = "TLijecnikKomisijaForm",

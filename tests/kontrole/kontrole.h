@@ -55,6 +55,7 @@ enum class TUcinak {
     Nepritisnuto,  // the speed button Cilj stays as it was
     Vidljivo,      // the control Cilj shows
     Stranica,      // the page Cilj is shown
+    Nista,         // no window opens or shows
 };
 
 struct TTipka {

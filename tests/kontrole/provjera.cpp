@@ -425,6 +425,15 @@ private:
         }
     }
 
+    // A window shown that was not there before.
+    static TCustomForm *noviProzor(const std::set<TCustomForm *> &prije)
+    {
+        for (int i = 0; i < Screen->FormCount(); ++i)
+            if (!prije.count(Screen->Forms(i)) && Screen->Forms(i)->Visible())
+                return Screen->Forms(i);
+        return nullptr;
+    }
+
     void provjeriTipku(const TTipka &t)
     {
         SCOPED_TRACE(forma_->ClassName().toUtf8() + " " + t.Tipka + ": " + t.Opis +
@@ -449,7 +458,7 @@ private:
         }
         if (*t.Prije)
             Pritisni(t.Prije);
-        const bool prozor = t.Ucinak == TUcinak::Dijalog || t.Ucinak == TUcinak::Prozor;
+        const bool prozor = t.Ucinak == TUcinak::Dijalog || t.Ucinak == TUcinak::Prozor || t.Ucinak == TUcinak::Nista;
         TControl *cilj = prozor ? nullptr : nadji(t.Cilj);
         auto *dugme = dynamic_cast<TSpeedButton *>(cilj);
         const bool dolje = dugme && dugme->Down();
@@ -465,11 +474,15 @@ private:
             EXPECT_TRUE(cuvar_.Otvoreni.count(t.Cilj)) << "no modal " << t.Cilj << " opened" << cuvar_.OpisOtvorenih();
             break;
         case TUcinak::Prozor: {
-            TCustomForm *novi = nullptr;
-            for (int i = 0; i < Screen->FormCount(); ++i)
-                if (!prije.count(Screen->Forms(i)) && Screen->Forms(i)->ClassName() == String(t.Cilj))
-                    novi = Screen->Forms(i);
-            EXPECT_TRUE(novi && novi->Visible()) << "no window " << t.Cilj << " shown";
+            TCustomForm *novi = noviProzor(prije);
+            EXPECT_TRUE(novi && novi->ClassName() == String(t.Cilj)) << "no window " << t.Cilj << " shown";
+            if (novi)
+                novi->Close();
+            break;
+        }
+        case TUcinak::Nista: {
+            TCustomForm *novi = noviProzor(prije);
+            EXPECT_TRUE(cuvar_.Otvoreni.empty() && !novi) << "a window opened" << cuvar_.OpisOtvorenih();
             if (novi)
                 novi->Close();
             break;
