@@ -202,9 +202,11 @@ void TLijtim::spbtnSifraClick(TObject *)
         Slog()->Locate("LTIM_ID", sifra, {loCaseInsensitive});
 }
 
+// Only for a new commission: the kind is fixed once its code is composed (F9 in the read-only
+// kind still presses the disabled button).
 void TLijtim::spbtnVrstaClick(TObject *)
 {
-    if (!uUnosu(Slog()))
+    if (Slog()->State() != dsInsert)
         return;
     int sifra = StrToIntDef(Trim(dbeVrsta->Text()), 0);
     String bosanski, hrvatski;

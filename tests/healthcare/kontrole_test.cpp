@@ -45,6 +45,11 @@ TTipka fokus(const char *tipka, const char *kontrola, const char *opis)
 
 const char *const Kalendar = "TKalendarForm";
 
+// The membership's description lets the picks beside the commission and the person act while
+// editing, where it makes both boxes read-only.
+const char *const PickNaIzmjeni = "the description's picks act while editing too, which would change a field it makes "
+                                  "read-only once the membership is stored";
+
 // The browses' grids only show.
 const TKontrola Tabela{.Ime = "DBGrid1", .Naslov = "the grid", .Mijenja = Nikad};
 
@@ -98,6 +103,9 @@ const std::vector<TProzor> Prozori = {
              f9("DBEPomagalo", "TPomagalaForm", "PomagalaIzbor", Unos, "vrstepot_potv_id=AC"),
              f9Nista("DBEBrPotvrde", "Izbor iz već unesenih potvrda only while browsing", Unos),
              f9Nista("DBEOsigid", "a pick acts only while the row is edited or inserted", Pregled),
+             f9Nista("DBEUstanova", "no institution for kind AC", Unos, "vrstepot_potv_id=AC"),
+             f9Nista("DBEDrzava", "no country for kind AD", Izmjena, "vrstepot_potv_id=AD"),
+             f9Nista("DBEPomagalo", "no aid for kind AA", Unos, "vrstepot_potv_id=AA"),
          }},
 
     {.Klasa = "TOpstPotForm",
@@ -379,6 +387,20 @@ const std::vector<TProzor> Prozori = {
              f9("dbeJMBG", "TPregledosigForm", "OsiguraniciIzbor"),
              f9("dbdePocetak", Kalendar, "Kalendar: IzaberiDatum"),
              f9("dbdeKraj", Kalendar, "Kalendar: IzaberiDatum"),
+             {.Tipka = "F9",
+              .Opis = "on edit the commission is read-only",
+              .Ucinak = Nista,
+              .Cilj = "",
+              .Fokus = "dbeKomisija",
+              .U = Izmjena,
+              .Razlog = PickNaIzmjeni},
+             {.Tipka = "F9",
+              .Opis = "on edit the personal number is read-only",
+              .Ucinak = Nista,
+              .Cilj = "",
+              .Fokus = "dbeJMBG",
+              .U = Izmjena,
+              .Razlog = PickNaIzmjeni},
          }},
 
     {.Klasa = "TLijtim",
@@ -398,6 +420,14 @@ const std::vector<TProzor> Prozori = {
              fokus("F5", "dbeOpis", "on edit the focus goes to the description"),
              f9("dbeSifra", "TLijeTimForm", "LjekarskeKomisijeIzbor", Pregled),
              f9("dbeVrsta", "TSpecijalnostiForm", "SpecijalnostiIzbor"),
+             {.Tipka = "F9",
+              .Opis = "the kind is read-only after insert",
+              .Ucinak = Nista,
+              .Cilj = "",
+              .Fokus = "dbeVrsta",
+              .U = Izmjena,
+              .Razlog = "the description's pick beside the kind acts while editing, which would change the kind "
+                        "that the stored code was composed of"},
              {.Tipka = "Alt+K", .Opis = "Clanovi &komisije", .Ucinak = Vidljivo, .Cilj = "ClanoviPanel"},
              {.Tipka = "Alt+T",
               .Opis = "Evidencija podataka o ljekarima u komisijama, on the members panel Alt+K showed",
