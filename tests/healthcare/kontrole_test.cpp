@@ -167,13 +167,12 @@ const std::vector<TProzor> Prozori = {
      .Meni = {"Prihodi-rashodi", "Novčane pomoći"},
      .Dugme = "Button2",
      // Typing in a box starts editing the current payment.
-     .Stanja = Pregled | Unos | Izmjena,
      .Kontrole =
          {
              {.Ime = "DBEBroj", .Naslov = "Broj rješenja", .Mijenja = Nikad},
-             {.Ime = "DBEDatum", .Naslov = "Datum isplate", .Mijenja = Pregled | Unos | Izmjena},
-             {.Ime = "DBEIznos", .Naslov = "Iznos isplate", .Mijenja = Pregled | Unos | Izmjena},
-             {.Ime = "DBENapomena", .Naslov = "Napomena", .Mijenja = Pregled | Unos | Izmjena},
+             {.Ime = "DBEDatum", .Naslov = "Datum isplate", .Mijenja = Uvijek},
+             {.Ime = "DBEIznos", .Naslov = "Iznos isplate", .Mijenja = Uvijek},
+             {.Ime = "DBENapomena", .Naslov = "Napomena", .Mijenja = Uvijek},
          },
      .Tipke = {fokus("F6", "DBEIznos", "Insert: the focus goes to the amount")}},
 

@@ -19,6 +19,7 @@ enum TStanja : unsigned {
     Unos = 2,     // inserting
     Izmjena = 4,  // editing
     UnosIIzmjena = Unos | Izmjena,
+    Uvijek = Pregled | Unos | Izmjena,
 };
 
 // A control bound to a field (or standing for one), and what the clerk may do with it.
@@ -84,8 +85,9 @@ struct TProzor {
     const char *Dugme = "";
     // The row the window is moved to first ("field=value" of its first navigator's data set).
     const char *Red = "";
-    // The states the rows are tried in.
-    unsigned Stanja = UnosIIzmjena;
+    // The states the rows are tried in: by default browsing too, where a data source that starts
+    // no edit when typed into (the entry windows') leaves every control read-only.
+    unsigned Stanja = Uvijek;
     std::vector<TKontrola> Kontrole;
     std::vector<TTipka> Tipke;
 };

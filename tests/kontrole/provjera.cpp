@@ -290,9 +290,9 @@ private:
         if (!uvjet.Postoji())
             return true;
         TDataSet *d = izvor ? izvor->DataSet() : nullptr;
-        TField *f = d && d->Active() ? d->FindField(String(uvjet.Polje)) : nullptr;
+        TField *f = d && (d->State() == dsInsert || d->State() == dsEdit) ? d->FindField(String(uvjet.Polje)) : nullptr;
         if (!f) {
-            ADD_FAILURE() << "no field " << uvjet.Polje << " for the condition";
+            ADD_FAILURE() << "no field " << uvjet.Polje << " of a row in insert or edit for the condition";
             return false;
         }
         if (vrijednost.empty())
@@ -375,16 +375,18 @@ private:
         for (TStanja stanje : {Pregled, Unos, Izmjena}) {
             if (!(prozor_.Stanja & stanje))
                 continue;
-            for (const std::string &v : uvjet.Vrijednosti) {
-                SCOPED_TRACE(std::string(imeStanja(stanje)) +
-                             (uvjet.Postoji() ? ", " + uvjet.Polje + " = '" + v + "'" : ""));
+            // A row's field takes no value while browsing: there every control only shows.
+            const TUvjet bezUvjeta;
+            const TUvjet &u = stanje == Pregled ? bezUvjeta : uvjet;
+            for (const std::string &v : u.Vrijednosti) {
+                SCOPED_TRACE(std::string(imeStanja(stanje)) + (u.Postoji() ? ", " + u.Polje + " = '" + v + "'" : ""));
                 if (!uStanje(pocetna.Izvor, stanje))
                     continue;
-                if (stanje == Unos && red.Novi && &v == &uvjet.Vrijednosti.front()) {
+                if (stanje == Unos && red.Novi && &v == &u.Vrijednosti.front()) {
                     EXPECT_EQ(vrijednost(veza(forma_, c, red.Izvor, red.Polje).Polje), String(red.Novi))
                         << "a new row's value";
                 }
-                if (postavi(pocetna.Izvor, uvjet, v))
+                if (postavi(pocetna.Izvor, u, v))
                     probaj(c, red, (red.Mijenja & stanje) != 0, veza(forma_, c, red.Izvor, red.Polje));
             }
         }
