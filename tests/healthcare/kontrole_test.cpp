@@ -22,10 +22,22 @@ TTipka f9(const char *fokus, const char *dijalog, const char *opis, TStanja u = 
 
 // F9 in the code opens nothing while the row is in that state (the pick button it presses acts
 // only in another state, or for another kind).
-TTipka f9Nista(const char *fokus, const char *opis, TStanja u, const char *uvjet = "")
+TTipka f9Nista(const char *fokus, const char *opis, TStanja u, const char *uvjet = "", const char *razlog = "")
 {
-    return {.Tipka = "F9", .Opis = opis, .Ucinak = Nista, .Cilj = "", .Fokus = fokus, .U = u, .Uvjet = uvjet};
+    return {.Tipka = "F9",
+            .Opis = opis,
+            .Ucinak = Nista,
+            .Cilj = "",
+            .Fokus = fokus,
+            .U = u,
+            .Uvjet = uvjet,
+            .Razlog = razlog};
 }
+
+// The approvals' description lets each pick act whenever the row is edited, and F9 presses a
+// pick button also while the kind keeps it disabled: the kind's rule holds.
+const char *const ZaVrstu = "the description's pick acts for any kind while the row is edited, filling a field the "
+                            "kind says may not be filled";
 
 // F2 presses the filter toggle of a browse (its Tag 999), or leaves it alone.
 TTipka f2(bool pritisne = true)
@@ -103,9 +115,9 @@ const std::vector<TProzor> Prozori = {
              f9("DBEPomagalo", "TPomagalaForm", "PomagalaIzbor", Unos, "vrstepot_potv_id=AC"),
              f9Nista("DBEBrPotvrde", "Izbor iz već unesenih potvrda only while browsing", Unos),
              f9Nista("DBEOsigid", "a pick acts only while the row is edited or inserted", Pregled),
-             f9Nista("DBEUstanova", "no institution for kind AC", Unos, "vrstepot_potv_id=AC"),
-             f9Nista("DBEDrzava", "no country for kind AD", Izmjena, "vrstepot_potv_id=AD"),
-             f9Nista("DBEPomagalo", "no aid for kind AA", Unos, "vrstepot_potv_id=AA"),
+             f9Nista("DBEUstanova", "no institution for kind AC", Unos, "vrstepot_potv_id=AC", ZaVrstu),
+             f9Nista("DBEDrzava", "no country for kind AD", Izmjena, "vrstepot_potv_id=AD", ZaVrstu),
+             f9Nista("DBEPomagalo", "no aid for kind AA", Unos, "vrstepot_potv_id=AA", ZaVrstu),
          }},
 
     {.Klasa = "TOpstPotForm",
