@@ -123,8 +123,8 @@ void prijavaSaClanovima()
     keys({"alt+m"});  // "&Matični broj obveznika"
     type("4299000000001");
     noviNosilac(nosilac, "Begic", "Senad");
-    // on past the parent's name and the tab to the weekly hours and the basis
-    keys({"Return", "Return", "Return", "Return", "Return", "Return", "Return", "Return", "Return"});
+    // on past the parent's name, the tab and the sex to the weekly hours and the basis
+    keys({"Return", "Return", "Return", "Return", "Return", "Return", "Return", "Return", "Return", "Return"});
     type("40");
     keys({"Return"});
     type("A");
