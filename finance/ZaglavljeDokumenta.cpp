@@ -164,9 +164,9 @@ void TZaglavljeDokumentaForm::gradiZaglavlje()
         datum(ZaglavljePanel, "Datum dospijeća", "DBEDatDospijeca", aliasi ? "DATUM_DOSPIJECA" : "DOK_DOSPJECEDATUM",
               430, 32, 2, "SpeedButton11", SpeedButton11);
     DBCBLikvidiran = NovaKvacica(this, ZaglavljePanel, DSFaktZaglavlje, "DBCBLikvidiran", opis_.NaslovLikvidiran,
-                                 "dok_likvidiran", "1", "0", Lijevo, 62, 96);
+                                 "dok_likvidiran", "1", "0", Lijevo, 62, 96, TKvacica::ZaPrikaz);
     DBCheckBox1 = NovaKvacica(this, ZaglavljePanel, DSFaktZaglavlje, "DBCheckBox1", "Storniran", "DOK_STORNO", "Y", "N",
-                              Lijevo + 100, 62, 96);
+                              Lijevo + 100, 62, 96, TKvacica::ZaPrikaz);
     Button1 = NovoDugmeNa(this, ZaglavljePanel, "Button1", "Likvidacija", "Likvidacija fakture", 360, 58, 100);
     BBStorno = NovoDugmeNa(this, ZaglavljePanel, "BBStorno", "Storno", "Storno fakture", 466, 58, 100);
 }

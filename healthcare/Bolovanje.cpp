@@ -123,7 +123,7 @@ void TBolovanjeForm::gradiBolovanje()
         datum(this, g, DSBolovanja, "Zadnji dan bolovanja", "DBEZadDanDoz", "BOLOV_ZADNJIDAN", Lijevo + 290, 226, 0);
     SamoPrikaz(DBEZadDanDoz);
     DBCheckBox1 = NovaKvacica(this, g, DSBolovanja, "DBCheckBox1", "Bolovanje zaključeno", "BOLOV_ZAKLJUCENO", "1", "0",
-                              Lijevo, 250, 150);
+                              Lijevo, 250, 150, TKvacica::ZaPrikaz);
     // on the row of the check box, below the last day's box
     BtnZakljuci =
         NovoDugmeNa(this, g, "BtnZakljuci", "Zaključi bolovanje", "Zaključi tekuće bolovanje", Desno - 140, 250, 140);
@@ -148,7 +148,7 @@ void TBolovanjeForm::gradiDoznaku()
         polje(this, g, DSBolovStavke, "Broj doznake", "DBEBrDoznake", "BOLST_BROJDOZNAKE", Lijevo, 62, 120, 13);
     SpdBtnDoznaka = DugmeIzbora(this, g, "Izbor već unesenog bolovanja", Lijevo + 121, 62, 13, "SpdBtnDoznaka");
     DBCheckBox2 = NovaKvacica(this, g, DSBolovStavke, "DBCheckBox2", "Refundacija unesena", "bolst_imaref", "D", "N",
-                              Lijevo + 160, 64, 150);
+                              Lijevo + 160, 64, 150, TKvacica::ZaPrikaz);
     BtnRef = NovoDugmeNa(this, g, "BtnRef", "Unos Refundacije", nullptr, Desno - 140, 62, 140);
     DBEDatDoznake =
         datum(this, g, DSBolovStavke, "Datum doznake", "DBEDatDoznake", "BOLST_DATUMDOZNAKE", Lijevo, 88, 10);

@@ -57,6 +57,7 @@ TLijtim::TLijtim(TComponent *AOwner) : TMaticniProzor(AOwner, DMLijecnici->Komis
     dbeKorisnik = SamoPrikaz(Polje(p, "Operater", "dbeKorisnik", "KORISNIK", 112, 120));
 
     ClanoviPanel = NoviPanel(this, this, alClient, 0);
+    ClanoviPanel->SetName("ClanoviPanel");
     ClanoviPanel->SetVisible(false);
     TPanel *dodaj = NoviPanel(this, ClanoviPanel, alTop, 30);
     spbtnDodajClana = DugmeIzbora(this, dodaj, "Evidencija podataka o ljekarima u komisijama", 8, 4, 0);
@@ -201,9 +202,11 @@ void TLijtim::spbtnSifraClick(TObject *)
         Slog()->Locate("LTIM_ID", sifra, {loCaseInsensitive});
 }
 
+// Only for a new commission: the kind is fixed once its code is composed (F9 in the read-only
+// kind still presses the disabled button).
 void TLijtim::spbtnVrstaClick(TObject *)
 {
-    if (!uUnosu(Slog()))
+    if (Slog()->State() != dsInsert)
         return;
     int sifra = StrToIntDef(Trim(dbeVrsta->Text()), 0);
     String bosanski, hrvatski;

@@ -207,9 +207,11 @@ void TLijecnikKomisijaForm::dbeJMBGChange(TObject *)
     dbeNazivClana->SetReadOnly(!ime.IsEmpty());
 }
 
+// The commission and the member are fixed once the membership is stored: their picks act only
+// for a new one (F9 in the read-only box still presses the disabled button).
 void TLijecnikKomisijaForm::spbtnKomisijaClick(TObject *)
 {
-    if (!uUnosu(Slog()))
+    if (Slog()->State() != dsInsert)
         return;
     String sifra = dbeKomisija->Text(), orgJedinica, opis;
     int vrsta = 0;
@@ -219,7 +221,7 @@ void TLijecnikKomisijaForm::spbtnKomisijaClick(TObject *)
 
 void TLijecnikKomisijaForm::spbtnJMBGClick(TObject *)
 {
-    if (!uUnosu(Slog()))
+    if (Slog()->State() != dsInsert)
         return;
     String jmbg, mod = "0", ime, prezime;
     if (Izbor([&] { return OsiguraniciIzbor(jmbg, mod, ime, prezime); }) && !jmbg.IsEmpty())

@@ -201,10 +201,13 @@ void TNovcanePomociForm::novaOdluka()
         DBEBrPotvrde->SetFocus();
 }
 
+// While browsing the choice is refused, as a bound control refuses it: the row's mark shows again.
 void TNovcanePomociForm::RadioGroup1Click(TObject *)
 {
     if (uUnosu(potvrde()))
         potvrde()->FieldByName("Atribut1")->SetAsInteger(RadioGroup1->ItemIndex());
+    else if (potvrde()->Active() && !potvrde()->IsEmpty())
+        prikaziOdobreno();
 }
 
 // An empty or unreadable mark counts as not approved.

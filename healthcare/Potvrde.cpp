@@ -102,7 +102,8 @@ void TIzdPotvrdeForm::gradi()
     DBLCBVrsta->SetListSource(DSVrstaPot);
     DBLCBVrsta->SetKeyField("potv_id");
     DBLCBVrsta->SetListField("potvrda");
-    DBCBOdobren = NovaKvacica(this, p, DSPotvrde, "DBCBOdobren", "Odobren", "ATRIBUT3", "DA", "NE", 500, 36, 100);
+    DBCBOdobren = NovaKvacica(this, p, DSPotvrde, "DBCBOdobren", "Odobren", "ATRIBUT3", "DA", "NE", 500, 36, 100,
+                              TKvacica::ZaUnos);
 
     DBEOsigid = sifra("JMBG *", "DBEOsigid", "osiguranici_osig_id", 60, 100, 3, "Izbor iz registra osiguranih lica",
                       SpdBtnOsig, EImeOsig);

@@ -114,11 +114,12 @@ void TIzdPotvrdeForm::povezi()
         if (izbor([&] { return IzaberiDatum(datum); }))
             potvrde()->FieldByName("pot_izdavdatum")->SetAsDateTime(datum);
     };
-    // Each pick writes its code into the row's field.
+    // Each pick writes its code into the row's field; one whose field the kind keeps empty has
+    // its button disabled, which F9 in the field still presses, and does nothing.
     const auto pick = [this](TSpeedButton *dugme, const char *polje, std::function<bool(String &)> dijalog) {
-        dugme->OnClick = [this, polje, dijalog](TObject *) {
+        dugme->OnClick = [this, dugme, polje, dijalog](TObject *) {
             String sifra;
-            if (izbor([&] { return dijalog(sifra); }))
+            if (dugme->Enabled() && izbor([&] { return dijalog(sifra); }))
                 potvrde()->FieldByName(polje)->SetAsString(sifra);
         };
     };

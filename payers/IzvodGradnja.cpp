@@ -190,7 +190,7 @@ void TIzvodForm::gradiZaglavlje()
         DBENaTeret->SetVisible(false);
     }
     DBCBLikvidiran = NovaKvacica(this, g, DSZaglavlje, "DBCBLikvidiran", "Izvod likvidiran", "IZV_ZAKLJUCEN", "1", "0",
-                                 opis_.Rucni ? D + 150 : D, 98, 120);
+                                 opis_.Rucni ? D + 150 : D, 98, 120, TKvacica::ZaPrikaz);
 
     NovaLabela(this, g, "Broj stavki:", 8, 125, 140);
     DBEStavUkupno = polje(g, DSZaglavlje, nullptr, "DBEStavUkupno", "izv_brojstavki", L + 44, 122, 50);
@@ -281,10 +281,10 @@ void TIzvodForm::gradiStavke()
     } else {
         DBEPozNaBroj =
             polje(g, DSStavke, "Poziv na broj (javni prihodi)", "DBEPozNaBroj", "stav_pozivnabroj", L, 148, 120);
-        DBCBRucno =
-            NovaKvacica(this, g, DSStavke, "DBCBRucno", "Unesen ručno", "STAV_IZRAS", "N", "D", D - 140, 150, 120);
-        DBCBStorniran =
-            NovaKvacica(this, g, DSStavke, "DBCBStorniran", "Storniran", "ATRIBUT1", "DA", "NE", D - 10, 150, 120);
+        DBCBRucno = NovaKvacica(this, g, DSStavke, "DBCBRucno", "Unesen ručno", "STAV_IZRAS", "N", "D", D - 140, 150,
+                                120, TKvacica::ZaPrikaz);
+        DBCBStorniran = NovaKvacica(this, g, DSStavke, "DBCBStorniran", "Storniran", "ATRIBUT1", "DA", "NE", D - 10,
+                                    150, 120, TKvacica::ZaPrikaz);
     }
     LabelBrojStavki = NovaLabela(this, g, "", D + 120, 151 + r, 180);
     LabelBrojStavki->SetName("LabelBrojStavki");

@@ -107,7 +107,7 @@ void TKrankKaseForm::gradiPodatke()
     dbeIDBrojKrankKase = polje("&Identifikacioni broj *", "dbeIDBrojKrankKase", "OBV_ID", 30, 120, 5);
     SpeedButton4 = dugmeIzbora("SpeedButton4", "Izbor iz šifarnika bolesničkih blagajni", dbeIDBrojKrankKase);
     ckboxStatusSloga = NovaKvacica(this, p, DSKrankKase, "ckboxStatusSloga", "Slog aktivan", "OBV_STATUS", "1", "0",
-                                   LijevoPolja + 256, 32, 110);
+                                   LijevoPolja + 256, 32, 110, TKvacica::ZaPrikaz);
     ckboxStatusSloga->SetEnabled(false);
     dbeNazivKrankKase = polje("Naziv bol. blagajne *", "dbeNazivKrankKase", "OBV_NAZIV", 54, 366);
     dbeSkraceniNazivKKase = polje("Skraćeni naziv *", "dbeSkraceniNazivKKase", "OBV_SKRN", 78, 160);

@@ -85,7 +85,7 @@ TBitBtn *NovoDugmeNa(TComponent *owner, TWinControl *parent, const char *name, c
 
 TDBCheckBox *NovaKvacica(TComponent *owner, TWinControl *parent, TDataSource *source, const char *name,
                          const String &caption, const char *field, const char *da, const char *ne, int left, int top,
-                         int width)
+                         int width, TKvacica vrsta)
 {
     auto *box = NovaKontrola<TDBCheckBox>(owner, parent, name, left, top, width, 18);
     box->SetCaption(caption);
@@ -93,8 +93,10 @@ TDBCheckBox *NovaKvacica(TComponent *owner, TWinControl *parent, TDataSource *so
     box->SetDataField(field);
     box->SetValueChecked(da);
     box->SetValueUnchecked(ne);
-    box->SetReadOnly(true);
-    box->SetTabStop(false);
+    if (vrsta == TKvacica::ZaPrikaz) {
+        box->SetReadOnly(true);
+        box->SetTabStop(false);
+    }
     return box;
 }
 

@@ -51,10 +51,12 @@ TBitBtn *NovoDugme(TComponent *owner, TWinControl *parent, const String &caption
 // A button at that place, 25 pixels high, with its hint when one is given.
 TBitBtn *NovoDugmeNa(TComponent *owner, TWinControl *parent, const char *name, const String &caption, const char *hint,
                      int left, int top, int width);
-// A check box that only shows the field: checked for the value `da`, clear for `ne`.
+// Whether the clerk ticks a check box, or it only shows its field (read-only, out of the tab order).
+enum class TKvacica { ZaUnos, ZaPrikaz };
+// A check box of the field at that place: checked for the value `da`, clear for `ne`.
 TDBCheckBox *NovaKvacica(TComponent *owner, TWinControl *parent, TDataSource *source, const char *name,
                          const String &caption, const char *field, const char *da, const char *ne, int left, int top,
-                         int width);
+                         int width, TKvacica vrsta);
 // A data source of the data set; without AutoEdit typing into its controls starts no edit.
 TDataSource *NoviIzvor(TComponent *owner, const char *name, TDataSet *dataSet, bool autoEdit);
 // A speed button at that place with its caption, and its hint when one is given.

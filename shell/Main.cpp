@@ -104,9 +104,10 @@ void zaSvaki(const std::function<std::vector<TCustomForm *>()> &lista, const std
 
 }  // namespace
 
+// A group of options stands for the option button that has the focus in it, a TRadioButton.
 bool EnterKaoTab(TWinControl *control)
 {
-    return control && isAnyOf<TEdit, TCustomDateEdit, TComboBox, TCheckBox, TRadioButton, TDBEdit, TDBGrid,
+    return control && isAnyOf<TEdit, TCustomDateEdit, TComboBox, TCheckBox, TRadioButton, TRadioGroup, TDBEdit, TDBGrid,
                               TPageControl, TDBComboBox, TDBLookupComboBox, TDBRadioGroup, TDBCheckBox>(control);
 }
 

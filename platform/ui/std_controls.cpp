@@ -573,6 +573,8 @@ TRadioGroup::TRadioGroup(TComponent *AOwner)
     : TGroupBox(AOwner), items_(std::make_unique<TStringList>()), d_(std::make_unique<TRadioGroupPrivate>())
 {
     items_->OnChange = [this](TObject *) { rebuild(); };
+    // In the tab order as its buttons are: Tab lands on the chosen one, or on the first.
+    SetTabStop(true);
     TControlPrivate::get(this)->focusTarget = [this]() -> QWidget * {
         if (itemIndex_ >= 0)
             return d_->buttons[size_t(itemIndex_)];

@@ -123,8 +123,8 @@ void prijavaSaClanovima()
     keys({"alt+m"});  // "&Matični broj obveznika"
     type("4299000000001");
     noviNosilac(nosilac, "Begic", "Senad");
-    // on past the parent's name and the tab to the weekly hours and the basis
-    keys({"Return", "Return", "Return", "Return", "Return", "Return", "Return", "Return", "Return"});
+    // on past the parent's name, the tab and the sex to the weekly hours and the basis
+    keys({"Return", "Return", "Return", "Return", "Return", "Return", "Return", "Return", "Return", "Return"});
     type("40");
     keys({"Return"});
     type("A");
@@ -431,8 +431,8 @@ void refundacijaBolovanja()
     type("96");
     keys({"Return", "Return", "Return"});  // the compensation; past the base and the percentage
     type("10.03.2026");
-    keys({"Return", "space"});  // past the way of payment: paid
-    click(glavni, 565, 733);    // in cash
+    keys({"Return", "Return", "space"});  // past the way of payment: paid
+    click(glavni, 565, 733);              // in cash
     settle();
     screenshot("refundacija-bolovanja-upisana");
     keys({"F8"});
@@ -1334,7 +1334,7 @@ void medicinskaOdobrenja()
     keys({"Return", "Return"});      // past the date of issue to the kind
     type("O");                       // the first kind, AA ...
     keysOneByOne({"Down", "Down"});  // ... AB, AC: an orthopaedic aid
-    keys({"Return"});
+    keys({"Return", "Return"});      // past "Odobren"
     type("7770000000201");
     // past diagnosis, commission, doctor and referral to the aid, the only field AC opens
     keys({"Return", "Return", "Return", "Return", "Return"});
@@ -1356,7 +1356,7 @@ void opstePotvrde()
 {
     keys({"F6"});  // a new stamp: its number takes the keyboard
     type("E2E-MARKICA-1");
-    keys({"Return", "Return", "Return"});  // past the date and the kind to the holder
+    keys({"Return", "Return", "Return", "Return"});  // past the date, the kind and the holder's kind
     type("7770000000201");
     settle();
     screenshot("opste-potvrde-nova");
@@ -1370,7 +1370,7 @@ void novcanePomoci()
     type("E2E-NP-1");
     keys({"Return"});
     type("02.03.2026");
-    keys({"Return", "Return", "Return"});  // past the kind and the article to the amount approved
+    keys({"Return", "Return", "Return", "Return"});  // past the kind, "Odobreno" and the article
     type("250");
     keys({"Return"});
     type("7770000000201");

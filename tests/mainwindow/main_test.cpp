@@ -22,6 +22,7 @@
 #include <QWidget>
 
 #include <fstream>
+#include <initializer_list>
 #include <tuple>
 #include <vector>
 
@@ -259,19 +260,27 @@ TEST_F(MainWindow, EnterMovesOnInEditsButNotInMemos)
     EXPECT_EQ(Screen->ActiveControl(), memo);
 }
 
-TEST_F(MainWindow, EnterInACheckBoxMovesOnInAListBoxNot)
+// A group of options moves on as the option button that has the focus in it does.
+TEST_F(MainWindow, EnterInACheckBoxOrAGroupOfOptionsMovesOnInAListBoxNot)
 {
     openChild();
     auto *check = new TCheckBox(child);
     check->SetParent(child);
     check->SetBounds(260, 40, 100, 20);
+    auto *options = new TRadioGroup(child);
+    options->SetParent(child);
+    options->SetBounds(260, 140, 100, 50);
+    options->Items()->Add("NE");
+    options->Items()->Add("DA");
     auto *list = new TListBox(child);
     list->SetParent(child);
     list->SetBounds(260, 70, 100, 60);
-    child->SetActiveControl(check);
-    testkit::pump();
-    testkit::pressKey(VK_RETURN);
-    EXPECT_NE(Screen->ActiveControl(), check);
+    for (TWinControl *movesOn : std::initializer_list<TWinControl *>{check, options}) {
+        child->SetActiveControl(movesOn);
+        testkit::pump();
+        testkit::pressKey(VK_RETURN);
+        EXPECT_NE(Screen->ActiveControl(), movesOn) << movesOn->ClassName();
+    }
     child->SetActiveControl(list);
     testkit::pump();
     testkit::pressKey(VK_RETURN);

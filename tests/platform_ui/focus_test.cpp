@@ -102,6 +102,35 @@ TEST_F(FocusTest, TabFollowsTabOrderAndSkipsControlsWithoutTabStop)
                                                    "enter 1", "exit 1", "enter 3"}));
 }
 
+// A group of options is one stop of the tab order, chosen item or none: Tab lands on the
+// chosen item (on the first while none is chosen), where Space chooses and the arrows move the
+// choice.
+TEST_F(FocusTest, TabReachesAGroupOfOptionsWithOrWithoutAChoice)
+{
+    auto *group = new TRadioGroup(form);
+    group->SetParent(form);
+    group->SetBounds(140, 40, 150, 60);
+    group->Items()->Add("Gotovinski");
+    group->Items()->Add("Virmanom");
+    group->SetTabOrder(form->Edit2->TabOrder());
+    const struct {
+        int chosen;
+        WORD key;
+        int after;
+    } cases[] = {{-1, VK_SPACE, 0}, {0, VK_DOWN, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.chosen);
+        group->SetItemIndex(c.chosen);
+        form->Edit1->SetFocus();
+        testkit::pressKey(VK_TAB);
+        EXPECT_EQ(Screen->ActiveControl(), group);
+        testkit::pressKey(c.key);
+        EXPECT_EQ(group->ItemIndex(), c.after);
+        testkit::pressKey(VK_TAB);
+        EXPECT_TRUE(form->Edit2->Focused());
+    }
+}
+
 TEST_F(FocusTest, EnterInAnEditMovesToTheNextControlThroughTheHook)
 {
     // The program's hook: a Tab is injected after the Enter for edits.

@@ -1,0 +1,110 @@
+#pragma once
+// What a window's description says of its controls and keys, and the one check that holds each
+// window to it: the program started on the demo's data (program.cpp), the window opened through
+// its menu item, brought into insert and edit with the keys of its navigator, and every row
+// tried at the keyboard (provjera.cpp). An area's windows are a table of TProzor beside the
+// area's tests; KONTROLE_PROZORA makes one test of each (README.md of this folder).
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kontrole {
+
+// The states of a row's data set, and sets of them.
+enum TStanja : unsigned {
+    Nikad = 0,
+    Pregled = 1,  // browsing
+    Unos = 2,     // inserting
+    Izmjena = 4,  // editing
+    UnosIIzmjena = Unos | Izmjena,
+    Uvijek = Pregled | Unos | Izmjena,
+};
+
+// A control bound to a field (or standing for one), and what the clerk may do with it.
+struct TKontrola {
+    const char *Ime;     // the component's name on the window
+    const char *Naslov;  // its caption (or its label's)
+    // The states in which the clerk changes it from the keyboard: reached by Tab (or by Put),
+    // typed into, Space on a check box, an arrow in a list or a group, and its field changes.
+    // In every other state of the window's Stanja it is read-only: the same keys change nothing.
+    unsigned Mijenja = UnosIIzmjena;
+    // Where the row holds only for some values of a field: "field=A,B" (an empty value: none).
+    const char *Uvjet = "";
+    // While it is read-only, Tab passes it by.
+    bool VanTaba = false;
+    // The field's text in a new row (null: not checked).
+    const char *Novi = nullptr;
+    // What the clerk types ("" for a value of the control's kind).
+    const char *Upis = "";
+    // Keys pressed before Tab reaches the control (a page to switch to).
+    const char *Put = "";
+    // A control bound to no field: the data source and field it stands for.
+    const char *Izvor = "";
+    const char *Polje = "";
+    // Why the window does otherwise than its description says (the description at fault).
+    const char *Razlog = "";
+};
+
+// What a key does.
+enum class TUcinak {
+    Dijalog,       // a modal window of the class Cilj opens
+    Prozor,        // a window of the class Cilj shows
+    Fokus,         // the focus moves to the control Cilj
+    Pritisnuto,    // the speed button Cilj goes down or up
+    Nepritisnuto,  // the speed button Cilj stays as it was
+    Vidljivo,      // the control Cilj shows
+    Stranica,      // the page Cilj is shown
+    Nista,         // no window opens or shows
+};
+
+struct TTipka {
+    const char *Tipka;  // "F9", "Alt+T", "Ctrl+2", "Shift+F4", "F2"
+    const char *Opis;   // what the description says it does
+    TUcinak Ucinak;
+    const char *Cilj;
+    // The control that has the focus when it is pressed ("" : where the window puts it), and the
+    // state of that control's data set (the window's first navigator's without a control).
+    const char *Fokus = "";
+    TStanja U = Pregled;
+    // Keys pressed first, in that control.
+    const char *Prije = "";
+    const char *Uvjet = "";
+    const char *Razlog = "";
+};
+
+struct TProzor {
+    const char *Klasa;
+    // The main menu's items down to the window's, captions as they stand.
+    std::vector<const char *> Meni;
+    // A modal window that the menu's window opens, browsing: with this key pressed in the control
+    // Fokus (or where the window puts the focus), or with a click of the button Dugme.
+    const char *Tipka = "";
+    const char *Fokus = "";
+    const char *Dugme = "";
+    // The row the window is moved to first ("field=value" of its first navigator's data set).
+    const char *Red = "";
+    // The states the rows are tried in: by default browsing too, where a data source that starts
+    // no edit when typed into (the entry windows') leaves every control read-only.
+    unsigned Stanja = Uvijek;
+    std::vector<TKontrola> Kontrole;
+    std::vector<TTipka> Tipke;
+};
+
+// The window opened, every row tried; a row that fails is named with its caption.
+void Provjeri(const TProzor &prozor);
+
+std::string ImeTesta(const ::testing::TestParamInfo<TProzor> &info);
+// A window is named by its class in the test's messages.
+void PrintTo(const TProzor &prozor, std::ostream *out);
+
+class TProvjera : public ::testing::TestWithParam<TProzor> {};
+
+}  // namespace kontrole
+
+// One test of each window of the table (a std::vector<kontrole::TProzor> or an array).
+#define KONTROLE_PROZORA(Oblast, Tabela)                                                                               \
+    class Oblast : public ::kontrole::TProvjera {};                                                                    \
+    TEST_P(Oblast, KontroleITipke) { ::kontrole::Provjeri(GetParam()); }                                               \
+    INSTANTIATE_TEST_SUITE_P(Prozori, Oblast, ::testing::ValuesIn(Tabela), ::kontrole::ImeTesta)

@@ -1,0 +1,92 @@
+#include "program.h"
+
+#include "app/modules.h"
+#include "platform/testkit/testdb.h"
+#include "platform/testkit/testloader.h"
+#include "platform/testkit/uiapp.h"
+#include "platform/ui/app.h"
+#include "platform/ui/form.h"
+#include "platform/ui/menus.h"
+#include "shell/Main.h"
+#include "shell/ModulSaQueryima.h"
+#include "shell/ZajednickeFje.h"
+#include "tests/programdb/programclient.h"
+#include "tests/programdb/programdb.h"
+
+#include <set>
+
+namespace kontrole {
+
+namespace {
+
+std::set<TCustomForm *> vidljiviProzori()
+{
+    std::set<TCustomForm *> vidljivi;
+    for (int i = 0; i < Screen->FormCount(); ++i)
+        if (Screen->Forms(i)->Visible() && Screen->Forms(i) != GlavnaApForm)
+            vidljivi.insert(Screen->Forms(i));
+    return vidljivi;
+}
+
+TMenuItem *stavka(const std::vector<const char *> &meni)
+{
+    TMenuItem *s = GlavnaApForm->Menu()->Items();
+    for (const char *naslov : meni) {
+        TMenuItem *dalje = nullptr;
+        for (int i = 0; i < s->Count() && !dalje; ++i)
+            if (s->Items(i)->Caption() == String(naslov))
+                dalje = s->Items(i);
+        if (!dalje)
+            return nullptr;
+        s = dalje;
+    }
+    return s;
+}
+
+}  // namespace
+
+void PokreniProgram() { (void)Baza(); }
+
+const std::string &Baza()
+{
+    static const std::string baza = [] {
+        const std::string ime = programdb::spoji("kontrole");
+        testkit::runLoader({"demo_bootstrap", ime, testkit::scratchFolder("kontrole") + "/BAN33926.ras"});
+        programclient::writeCompleteSettings();
+        UcitajParametre();
+        SifraOrgJedinice = "10101";  // a unit of the code list, which the demo's rows name
+        CreateModules();
+        GlavnaApForm->SetWindowState(wsNormal);
+        GlavnaApForm->SetBounds(0, 0, 1000, 760);
+        GlavnaApForm->Show();
+        testkit::pump(0);
+        return ime;
+    }();
+    return baza;
+}
+
+TCustomForm *AktivniProzor()
+{
+    TCustomForm *f = Screen->ActiveForm();
+    if (f && f->FormStyle() == fsMDIForm && f->ActiveMDIChild())
+        return f->ActiveMDIChild();
+    return f;
+}
+
+TCustomForm *OtvoriIzMenija(const std::vector<const char *> &meni)
+{
+    PokreniProgram();
+    TMenuItem *s = stavka(meni);
+    if (!s)
+        return nullptr;
+    const std::set<TCustomForm *> vidljivi = vidljiviProzori();
+    s->Click();
+    testkit::pump(0);
+    TCustomForm *otvoren = AktivniProzor();
+    for (TCustomForm *f : vidljiviProzori())
+        if (!vidljivi.count(f))
+            otvoren = f;
+    return otvoren;
+}
+
+}  // namespace kontrole

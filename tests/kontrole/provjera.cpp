@@ -1,0 +1,574 @@
+// The check of one window against its rows, at the keyboard as a clerk works: the window opened
+// through the main menu; the data set of a row's control brought into insert (F6) or edit (F5)
+// by the keys of the navigator that shows it, and back to browsing (F7); the control reached by
+// Tab from the one before it in the window's tab order, then typed into (Space in a check box,
+// arrows in a list or a group of options); its field read as a save reads it. Each row is tried
+// from a fresh insert or edit, so that no row sees what another typed; the keys are pressed in
+// the table's order on the one window, each effect left as it is. A modal window that a key
+// opens is noted and closed, message boxes are answered Cancel.
+#include "kontrole.h"
+#include "program.h"
+#include "tipke.h"
+
+#include "platform/db/dataset.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/dbui/db_choices.h"
+#include "platform/dbui/db_edits.h"
+#include "platform/dbui/db_grid.h"
+#include "platform/dbui/db_lookup.h"
+#include "platform/testkit/uiapp.h"
+#include "platform/ui/app.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/form.h"
+#include "platform/ui/misc.h"
+#include "platform/ui/std_controls.h"
+#include "shell/DBDateEdit.h"
+#include "shell/FSDBNav.h"
+#include "shell/Main.h"
+
+#include <set>
+#include <sstream>
+
+namespace kontrole {
+
+namespace {
+
+// --- what a control shows and stands for --------------------------------------------------------
+
+struct TVeza {
+    TDataSource *Izvor = nullptr;
+    TField *Polje = nullptr;
+};
+
+template <typename K>
+bool vezaAko(TControl *c, TVeza &v)
+{
+    auto *k = dynamic_cast<K *>(c);
+    if (!k)
+        return false;
+    v.Izvor = k->DataSource();
+    if constexpr (std::is_same_v<K, TDBDateEdit>)
+        v.Polje = k->GetField();
+    else if constexpr (std::is_same_v<K, TDBGrid>)
+        v.Polje = k->SelectedField();
+    else
+        v.Polje = k->Field();
+    return true;
+}
+
+// The data source the control shows and its field in the current row; a control bound to no
+// field names them in its row.
+TVeza veza(TCustomForm *forma, TControl *c, const char *izvor, const char *polje)
+{
+    TVeza v;
+    if (c)
+        vezaAko<TDBEdit>(c, v) || vezaAko<TDBDateEdit>(c, v) || vezaAko<TDBMemo>(c, v) || vezaAko<TDBCheckBox>(c, v) ||
+            vezaAko<TDBRadioGroup>(c, v) || vezaAko<TDBComboBox>(c, v) || vezaAko<TDBLookupComboBox>(c, v) ||
+            vezaAko<TDBListBox>(c, v) || vezaAko<TDBLookupListBox>(c, v) || vezaAko<TDBGrid>(c, v);
+    if (*izvor)
+        v.Izvor = dynamic_cast<TDataSource *>(forma->FindComponent(izvor));
+    if (*polje)
+        v.Polje = v.Izvor && v.Izvor->DataSet() ? v.Izvor->DataSet()->FindField(polje) : nullptr;
+    return v;
+}
+
+String vrijednost(TField *f)
+{
+    if (!f)
+        return String();
+    return f->IsNull() ? String("<null>") : f->AsString();
+}
+
+// What the clerk sees in the control.
+String prikaz(TControl *c)
+{
+    if (auto *k = dynamic_cast<TCheckBox *>(c))
+        return IntToStr(int(k->State()));
+    if (auto *g = dynamic_cast<TRadioGroup *>(c))
+        return IntToStr(g->ItemIndex());
+    if (auto *l = dynamic_cast<TComboBox *>(c))
+        return IntToStr(l->ItemIndex()) + ":" + l->Text();
+    return c->Text();
+}
+
+std::string ime(TControl *c)
+{
+    if (!c)
+        return "nothing";
+    return c->Name().IsEmpty() ? "a " + c->ClassName().toUtf8() : c->Name().toUtf8();
+}
+
+// "field=A,B": the field and the values it is given in turn (an empty one clears it).
+struct TUvjet {
+    std::string Polje;
+    std::vector<std::string> Vrijednosti{""};
+    bool Postoji() const { return !Polje.empty(); }
+};
+
+TUvjet procitajUvjet(const std::string &uvjet)
+{
+    TUvjet u;
+    const size_t jednako = uvjet.find('=');
+    if (jednako == std::string::npos)
+        return u;
+    u.Polje = uvjet.substr(0, jednako);
+    u.Vrijednosti.clear();
+    std::istringstream lista(uvjet.substr(jednako + 1) + ",");
+    for (std::string v; std::getline(lista, v, ',');)
+        u.Vrijednosti.push_back(v);
+    return u;
+}
+
+// The modal windows that open while the window is checked: each noted by its class and closed,
+// but the windows under test (and the one awaited, which its own step takes).
+class TCuvar {
+public:
+    TCuvar()
+    {
+        timer_.SetInterval(10);
+        timer_.OnTimer = [this](TObject *) {
+            TCustomForm *f = Screen->ActiveForm();
+            if (!f || !f->Modal() || f->ModalResult() != mrNone || UTestu.count(f) ||
+                f->ClassName() == String(Ceka.c_str()))
+                return;
+            Otvoreni.insert(f->ClassName().toUtf8());
+            f->SetModalResult(mrCancel);
+        };
+        timer_.SetEnabled(true);
+    }
+    ~TCuvar() { timer_.SetEnabled(false); }
+
+    std::set<TCustomForm *> UTestu;
+    std::string Ceka;
+    std::set<std::string> Otvoreni;
+
+    std::string OpisOtvorenih() const
+    {
+        std::string opis;
+        for (const std::string &o : Otvoreni)
+            opis += " " + o;
+        return opis.empty() ? " (none opened)" : " (opened:" + opis + ")";
+    }
+
+private:
+    TTimer timer_{nullptr};
+};
+
+const char *imeStanja(TStanja s)
+{
+    switch (s) {
+    case Pregled: return "browsing";
+    case Unos: return "inserting";
+    case Izmjena: return "editing";
+    default: return "?";
+    }
+}
+
+// --- the check ----------------------------------------------------------------------------------
+
+class TProvjeraProzora {
+public:
+    TProvjeraProzora(const TProzor &prozor, TCustomForm *forma, TCuvar &cuvar)
+        : prozor_(prozor), forma_(forma), cuvar_(cuvar)
+    {
+    }
+
+    void Sve()
+    {
+        if (*prozor_.Red) {
+            const TUvjet red = procitajUvjet(prozor_.Red);
+            TDataSource *izvor = prviIzvor();
+            ASSERT_TRUE(izvor && izvor->DataSet() &&
+                        izvor->DataSet()->Locate(String(red.Polje), String(red.Vrijednosti.front()), {}))
+                << "no row " << prozor_.Red;
+        }
+        for (const TKontrola &red : prozor_.Kontrole)
+            provjeriKontrolu(red);
+        for (const TTipka &t : prozor_.Tipke)
+            provjeriTipku(t);
+        odustani();
+    }
+
+private:
+    TControl *nadji(const char *ime)
+    {
+        auto *c = dynamic_cast<TControl *>(forma_->FindComponent(ime));
+        if (!c)
+            ADD_FAILURE() << forma_->ClassName() << " has no control " << ime;
+        return c;
+    }
+
+    TFSDBNavigator *navigator(TDataSource *izvor)
+    {
+        for (int i = 0; i < forma_->ComponentCount(); ++i)
+            if (auto *n = dynamic_cast<TFSDBNavigator *>(forma_->Components(i)); n && n->DataSource() == izvor)
+                return n;
+        return nullptr;
+    }
+
+    TFSDBNavigator *prviNavigator()
+    {
+        for (int i = 0; i < forma_->ComponentCount(); ++i)
+            if (auto *n = dynamic_cast<TFSDBNavigator *>(forma_->Components(i)))
+                return n;
+        return nullptr;
+    }
+
+    TDataSource *prviIzvor()
+    {
+        TFSDBNavigator *n = prviNavigator();
+        return n ? n->DataSource() : nullptr;
+    }
+
+    // The main window's navigator keys act on the navigator whose Tag the modifier names: none 0,
+    // Shift 1, Ctrl 2, Alt 3.
+    static TPritisak kljucNavigatora(WORD kod, TFSDBNavigator *n)
+    {
+        static const TShiftState uz[] = {{}, TShiftState{ssShift}, TShiftState{ssCtrl}, TShiftState{ssAlt}};
+        return {kod, n->Tag >= 0 && n->Tag <= 3 ? uz[n->Tag] : TShiftState{}};
+    }
+
+    // The window the keys go to; a window closed before leaves the frame active, as the window
+    // manager does.
+    void aktiviraj()
+    {
+        if (forma_->FormStyle() == fsMDIChild && Screen->ActiveForm() != GlavnaApForm && Screen->ActiveForm() != forma_)
+            GlavnaApForm->BringToFront();
+        if (AktivniProzor() != forma_)
+            forma_->BringToFront();
+        testkit::pump(0);
+    }
+
+    // Every data set of the window back to browsing, with F7 where its navigator offers Cancel;
+    // then the focus rests on the navigator, as after a click of its button, so that a box left
+    // later runs no exit step of its own in the next row's state.
+    void odustani()
+    {
+        aktiviraj();
+        for (int i = 0; i < forma_->ComponentCount(); ++i) {
+            auto *izvor = dynamic_cast<TDataSource *>(forma_->Components(i));
+            TDataSet *d = izvor ? izvor->DataSet() : nullptr;
+            if (!d || !d->Active() || d->State() == dsBrowse)
+                continue;
+            if (TFSDBNavigator *n = navigator(izvor))
+                Pritisni(kljucNavigatora(VK_F7, n));
+            if (d->State() != dsBrowse)
+                d->Cancel();
+        }
+        if (TFSDBNavigator *n = prviNavigator(); n && n->CanFocus()) {
+            n->SetFocus();
+            testkit::pump(0);
+        }
+    }
+
+    // The source's data set in the state, by its navigator's keys.
+    bool uStanje(TDataSource *izvor, TStanja stanje)
+    {
+        odustani();
+        if (stanje == Pregled)
+            return true;
+        TDataSet *d = izvor ? izvor->DataSet() : nullptr;
+        TFSDBNavigator *n = navigator(izvor);
+        if (!d || !d->Active() || !n) {
+            ADD_FAILURE() << "no open data set with a navigator to bring into " << imeStanja(stanje);
+            return false;
+        }
+        Pritisni(kljucNavigatora(stanje == Unos ? VK_F6 : VK_F5, n));
+        if (d->State() != (stanje == Unos ? dsInsert : dsEdit)) {
+            ADD_FAILURE() << (stanje == Unos ? "F6" : "F5") << " did not bring " << izvor->Name() << " into "
+                          << imeStanja(stanje);
+            return false;
+        }
+        return true;
+    }
+
+    // The condition's field given the value (an empty one clears it).
+    static bool postavi(TDataSource *izvor, const TUvjet &uvjet, const std::string &vrijednost)
+    {
+        if (!uvjet.Postoji())
+            return true;
+        TDataSet *d = izvor ? izvor->DataSet() : nullptr;
+        TField *f = d && (d->State() == dsInsert || d->State() == dsEdit) ? d->FindField(String(uvjet.Polje)) : nullptr;
+        if (!f) {
+            ADD_FAILURE() << "no field " << uvjet.Polje << " of a row in insert or edit for the condition";
+            return false;
+        }
+        if (vrijednost.empty())
+            f->Clear();
+        else
+            f->SetAsString(String(vrijednost));
+        return true;
+    }
+
+    // Whether Tab from the control before it in the tab order lands on it; where it went.
+    bool tabDo(TWinControl *c, std::string &put)
+    {
+        TWinControl *prije = forma_->FindNextControl(c, false, true, false);
+        if (!prije || prije == c || !prije->CanFocus())
+            return false;
+        prije->SetFocus();
+        testkit::pump(0);
+        Pritisni(TPritisak{VK_TAB, {}});
+        TWinControl *sada = Screen->ActiveControl();
+        put = " (Tab from " + ime(prije) + " went to " + ime(sada) + ")";
+        return sada == c;
+    }
+
+    // What the clerk types into an edit: the row's text, else a date or a digit other than the
+    // box shows.
+    static std::string upis(TControl *c, const TKontrola &red)
+    {
+        if (*red.Upis)
+            return red.Upis;
+        if (dynamic_cast<TCustomDateEdit *>(c))
+            return c->Text() == String("01.02.2003") ? "02022003" : "01022003";
+        return c->Text() == String("7") ? "8" : "7";
+    }
+
+    // The clerk's keys for the control; whether what it shows changed.
+    static bool promijeni(TControl *c, const TKontrola &red)
+    {
+        const String prije = prikaz(c);
+        const auto promijenjeno = [&] {
+            testkit::pump(0);
+            return prikaz(c) != prije;
+        };
+        if (dynamic_cast<TCheckBox *>(c)) {
+            Pritisni("Space");
+            return promijenjeno();
+        }
+        if (dynamic_cast<TRadioGroup *>(c) || dynamic_cast<TComboBox *>(c)) {
+            for (const char *tipka : {"Down", "Up", "Right", "Left", "Space"}) {
+                Pritisni(tipka);
+                if (promijenjeno())
+                    return true;
+            }
+            return false;
+        }
+        testkit::typeText(upis(c, red));
+        return promijenjeno();
+    }
+
+    // The controls' pending values moved into the fields, as a save moves them.
+    static void upisiUPolja(TDataSource *izvor)
+    {
+        TDataSet *d = izvor ? izvor->DataSet() : nullptr;
+        if (d && (d->State() == dsInsert || d->State() == dsEdit))
+            d->UpdateRecord();
+    }
+
+    void provjeriKontrolu(const TKontrola &red)
+    {
+        SCOPED_TRACE(forma_->ClassName().toUtf8() + " " + red.Ime + " \"" + red.Naslov + "\"" +
+                     (*red.Razlog ? std::string(" (") + red.Razlog + ")" : std::string()));
+        TControl *c = nadji(red.Ime);
+        if (!c)
+            return;
+        const TVeza pocetna = veza(forma_, c, red.Izvor, red.Polje);
+        if (!pocetna.Izvor) {
+            ADD_FAILURE() << "no data source";
+            return;
+        }
+        const TUvjet uvjet = procitajUvjet(red.Uvjet);
+        for (TStanja stanje : {Pregled, Unos, Izmjena}) {
+            if (!(prozor_.Stanja & stanje))
+                continue;
+            // A row's field takes no value while browsing: there every control only shows.
+            const TUvjet bezUvjeta;
+            const TUvjet &u = stanje == Pregled ? bezUvjeta : uvjet;
+            for (const std::string &v : u.Vrijednosti) {
+                SCOPED_TRACE(std::string(imeStanja(stanje)) + (u.Postoji() ? ", " + u.Polje + " = '" + v + "'" : ""));
+                if (!uStanje(pocetna.Izvor, stanje))
+                    continue;
+                if (stanje == Unos && red.Novi && &v == &u.Vrijednosti.front()) {
+                    EXPECT_EQ(vrijednost(veza(forma_, c, red.Izvor, red.Polje).Polje), String(red.Novi))
+                        << "a new row's value";
+                }
+                if (postavi(pocetna.Izvor, u, v))
+                    probaj(c, red, (red.Mijenja & stanje) != 0, veza(forma_, c, red.Izvor, red.Polje));
+            }
+        }
+        odustani();
+    }
+
+    void probaj(TControl *c, const TKontrola &red, bool mijenja, const TVeza &v)
+    {
+        auto *w = dynamic_cast<TWinControl *>(c);
+        if (*red.Put)
+            Pritisni(red.Put);
+        std::string put;
+        const bool tabom = w && tabDo(w, put);
+        if (mijenja && !tabom)
+            ADD_FAILURE() << "Tab does not reach it" << put;
+        if (!mijenja && red.VanTaba && tabom)
+            ADD_FAILURE() << "Tab reaches it while it is read-only" << put;
+        if (!tabom) {
+            if (!w || !w->CanFocus()) {
+                if (mijenja)
+                    ADD_FAILURE() << "it cannot take the focus";
+                return;
+            }
+            w->SetFocus();  // as the clerk clicks it
+            testkit::pump(0);
+        }
+        const String prije = vrijednost(v.Polje);
+        const String prikazPrije = prikaz(c);
+        const bool promijenjen = promijeni(c, red);
+        upisiUPolja(v.Izvor);
+        const String poslije = vrijednost(v.Polje);
+        if (mijenja) {
+            EXPECT_TRUE(promijenjen) << "the keys do not change what it shows (" << prikazPrije << ")";
+            EXPECT_NE(poslije, prije) << "its field keeps " << prije;
+        } else {
+            EXPECT_EQ(prikaz(c), prikazPrije) << "the keys change what it shows while it is read-only";
+            EXPECT_EQ(poslije, prije) << "its field changes while it is read-only";
+        }
+    }
+
+    // A window shown that was not there before.
+    static TCustomForm *noviProzor(const std::set<TCustomForm *> &prije)
+    {
+        for (int i = 0; i < Screen->FormCount(); ++i)
+            if (!prije.count(Screen->Forms(i)) && Screen->Forms(i)->Visible())
+                return Screen->Forms(i);
+        return nullptr;
+    }
+
+    void provjeriTipku(const TTipka &t)
+    {
+        SCOPED_TRACE(forma_->ClassName().toUtf8() + " " + t.Tipka + ": " + t.Opis +
+                     (*t.Razlog ? std::string(" (") + t.Razlog + ")" : std::string()));
+        TControl *fokus = *t.Fokus ? nadji(t.Fokus) : nullptr;
+        if (*t.Fokus && !fokus)
+            return;
+        TDataSource *izvor = fokus ? veza(forma_, fokus, "", "").Izvor : nullptr;
+        const TUvjet uvjet = procitajUvjet(t.Uvjet);
+        if (!izvor)
+            izvor = prviIzvor();
+        if (!uStanje(izvor, t.U) || !postavi(izvor, uvjet, uvjet.Vrijednosti.front()))
+            return;
+        aktiviraj();
+        if (auto *w = dynamic_cast<TWinControl *>(fokus)) {
+            if (!w->CanFocus()) {
+                ADD_FAILURE() << t.Fokus << " cannot take the focus";
+                return;
+            }
+            w->SetFocus();
+            testkit::pump(0);
+        }
+        if (*t.Prije)
+            Pritisni(t.Prije);
+        const bool prozor = t.Ucinak == TUcinak::Dijalog || t.Ucinak == TUcinak::Prozor || t.Ucinak == TUcinak::Nista;
+        TControl *cilj = prozor ? nullptr : nadji(t.Cilj);
+        auto *dugme = dynamic_cast<TSpeedButton *>(cilj);
+        const bool dolje = dugme && dugme->Down();
+        std::set<TCustomForm *> prije;
+        for (int i = 0; i < Screen->FormCount(); ++i)
+            prije.insert(Screen->Forms(i));
+        cuvar_.Otvoreni.clear();
+        Pritisni(ProcitajTipku(t.Tipka));
+        testkit::pump(0);
+
+        switch (t.Ucinak) {
+        case TUcinak::Dijalog:
+            EXPECT_TRUE(cuvar_.Otvoreni.count(t.Cilj)) << "no modal " << t.Cilj << " opened" << cuvar_.OpisOtvorenih();
+            break;
+        case TUcinak::Prozor: {
+            TCustomForm *novi = noviProzor(prije);
+            EXPECT_TRUE(novi && novi->ClassName() == String(t.Cilj)) << "no window " << t.Cilj << " shown";
+            if (novi)
+                novi->Close();
+            break;
+        }
+        case TUcinak::Nista: {
+            TCustomForm *novi = noviProzor(prije);
+            EXPECT_TRUE(cuvar_.Otvoreni.empty() && !novi) << "a window opened" << cuvar_.OpisOtvorenih();
+            if (novi)
+                novi->Close();
+            break;
+        }
+        case TUcinak::Fokus:
+            EXPECT_EQ(Screen->ActiveControl(), cilj) << "the focus is on " << ime(Screen->ActiveControl());
+            break;
+        case TUcinak::Pritisnuto:
+            EXPECT_TRUE(dugme && dugme->Down() != dolje) << t.Cilj << " did not go down or up";
+            break;
+        case TUcinak::Nepritisnuto: EXPECT_TRUE(dugme && dugme->Down() == dolje) << t.Cilj << " went down or up"; break;
+        case TUcinak::Vidljivo: EXPECT_TRUE(cilj && cilj->Visible()) << t.Cilj << " does not show"; break;
+        case TUcinak::Stranica: {
+            auto *stranica = dynamic_cast<TTabSheet *>(cilj);
+            EXPECT_TRUE(stranica && stranica->PageControl()->ActivePage() == stranica) << t.Cilj << " is not shown";
+            break;
+        }
+        }
+        if (dugme && dugme->Down() != dolje) {  // the filter back as it was
+            dugme->SetDown(dolje);
+            dugme->Click();
+        }
+        odustani();
+    }
+
+    const TProzor &prozor_;
+    TCustomForm *forma_;
+    TCuvar &cuvar_;
+};
+
+// A modal window that the menu's window opens: checked while its own loop runs, then closed.
+void provjeriModalni(const TProzor &prozor, TCustomForm *otvarac, TCuvar &cuvar)
+{
+    bool provjeren = false;
+    cuvar.Ceka = prozor.Klasa;
+    TTimer korak(nullptr);
+    korak.SetInterval(10);
+    korak.OnTimer = [&](TObject *) {
+        TCustomForm *f = Screen->ActiveForm();
+        if (!f || !f->Modal() || f->ClassName() != String(prozor.Klasa))
+            return;
+        korak.SetEnabled(false);
+        cuvar.UTestu.insert(f);
+        cuvar.Ceka.clear();
+        TProvjeraProzora(prozor, f, cuvar).Sve();
+        provjeren = true;
+        f->SetModalResult(mrCancel);
+    };
+    korak.SetEnabled(true);
+    if (auto *fokus = dynamic_cast<TWinControl *>(otvarac->FindComponent(prozor.Fokus)); fokus && fokus->CanFocus())
+        fokus->SetFocus();
+    if (*prozor.Dugme) {
+        if (auto *dugme = dynamic_cast<TControl *>(otvarac->FindComponent(prozor.Dugme)))
+            testkit::click(dugme);
+    } else {
+        Pritisni(prozor.Tipka);
+    }
+    korak.SetEnabled(false);
+    cuvar.Ceka.clear();
+    EXPECT_TRUE(provjeren) << (*prozor.Dugme ? prozor.Dugme : prozor.Tipka) << " did not open " << prozor.Klasa;
+}
+
+}  // namespace
+
+void Provjeri(const TProzor &prozor)
+{
+    PokreniProgram();
+    testkit::DialogScript poruke;
+    TCuvar cuvar;
+    TCustomForm *otvoren = OtvoriIzMenija(prozor.Meni);
+    ASSERT_NE(otvoren, nullptr) << "no menu item, or it showed no window";
+    cuvar.UTestu.insert(otvoren);
+    if (*prozor.Tipka || *prozor.Dugme) {
+        provjeriModalni(prozor, otvoren, cuvar);
+    } else {
+        ASSERT_EQ(otvoren->ClassName(), String(prozor.Klasa)) << "the menu item showed another window";
+        TProvjeraProzora(prozor, otvoren, cuvar).Sve();
+    }
+    otvoren->Close();
+    testkit::pump(0);
+}
+
+std::string ImeTesta(const ::testing::TestParamInfo<TProzor> &info) { return info.param.Klasa; }
+
+void PrintTo(const TProzor &prozor, std::ostream *out) { *out << prozor.Klasa; }
+
+}  // namespace kontrole
