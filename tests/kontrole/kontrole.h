@@ -18,8 +18,11 @@ enum TStanja : unsigned {
     Pregled = 1,  // browsing
     Unos = 2,     // inserting
     Izmjena = 4,  // editing
+    // editing in a second mode the window starts its own way (a deregistration); tried only
+    // where the window's Ulazi give a way into it
+    Odjava = 8,
     UnosIIzmjena = Unos | Izmjena,
-    Uvijek = Pregled | Unos | Izmjena,
+    Uvijek = Pregled | Unos | Izmjena | Odjava,
 };
 
 // A control bound to a field (or standing for one), and what the clerk may do with it.
@@ -34,11 +37,14 @@ struct TKontrola {
     const char *Uvjet = "";
     // While it is read-only, Tab passes it by.
     bool VanTaba = false;
+    // Tab passes it by in every state: the clerk reaches it with the mouse.
+    bool Misem = false;
     // The field's text in a new row (null: not checked).
     const char *Novi = nullptr;
     // What the clerk types ("" for a value of the control's kind).
     const char *Upis = "";
-    // Keys pressed before Tab reaches the control (a page to switch to).
+    // Keys pressed before the row's data set is brought into a state (a page to show, which
+    // fills its records when it is shown).
     const char *Put = "";
     // A control bound to no field: the data source and field it stands for.
     const char *Izvor = "";
@@ -74,6 +80,35 @@ struct TTipka {
     const char *Razlog = "";
 };
 
+// Text typed into a control as the clerk types it, then Tab.
+struct TUpisTeksta {
+    const char *Ime;
+    const char *Tekst;
+};
+
+// A modal window that opens on the way into a state (a pick), and the clerk's answer: text typed
+// into its controls, then keys, then a button clicked.
+struct TOdgovor {
+    const char *Klasa = "";
+    std::vector<TUpisTeksta> Upis = {};
+    const char *Tipke = "";
+    const char *Dugme = "";
+};
+
+// How the window brings rows into a state where the navigator's keys do not: a mode its own
+// button starts ("Alt+P"), a correction its own key starts ("Ctrl+Shift+I"). The keys, the modal
+// window they open answered, then text typed into the window's controls. A data source with a
+// way of its own is tried only in the states it has a way into.
+struct TUlaz {
+    TStanja Stanje;
+    const char *Tipke;
+    // The data source whose rows it brings into the state, and whose data set must then be in
+    // it; "" every row of the window, the first navigator's data set in the state.
+    const char *Izvor = "";
+    TOdgovor Odgovor = {};
+    std::vector<TUpisTeksta> Upis = {};
+};
+
 struct TProzor {
     const char *Klasa;
     // The main menu's items down to the window's, captions as they stand.
@@ -88,6 +123,10 @@ struct TProzor {
     // The states the rows are tried in: by default browsing too, where a data source that starts
     // no edit when typed into (the entry windows') leaves every control read-only.
     unsigned Stanja = Uvijek;
+    // Text typed into the window once it is open (the person a card shows).
+    std::vector<TUpisTeksta> Pocetak = {};
+    // The window's own ways into states (Odjava has none but these).
+    std::vector<TUlaz> Ulazi = {};
     std::vector<TKontrola> Kontrole;
     std::vector<TTipka> Tipke;
 };

@@ -121,6 +121,21 @@ TUvjet procitajUvjet(const std::string &uvjet)
     return u;
 }
 
+// The text typed into the form's control, then Tab.
+void Upisi(TCustomForm *forma, const TUpisTeksta &upis)
+{
+    auto *c = dynamic_cast<TWinControl *>(forma->FindComponent(upis.Ime));
+    if (!c || !c->CanFocus()) {
+        ADD_FAILURE() << forma->ClassName() << " has no control " << upis.Ime << " to type into";
+        return;
+    }
+    c->SetFocus();
+    testkit::pump(0);
+    testkit::typeText(upis.Tekst);
+    Pritisni("Tab");
+    testkit::pump(0);
+}
+
 // The modal windows that open while the window is checked: each noted by its class and closed,
 // but the windows under test (and the one awaited, which its own step takes).
 class TCuvar {
@@ -130,9 +145,16 @@ public:
         timer_.SetInterval(10);
         timer_.OnTimer = [this](TObject *) {
             TCustomForm *f = Screen->ActiveForm();
-            if (!f || !f->Modal() || f->ModalResult() != mrNone || UTestu.count(f) ||
+            if (odgovara_ || !f || !f->Modal() || f->ModalResult() != mrNone || UTestu.count(f) ||
                 f->ClassName() == String(Ceka.c_str()))
                 return;
+            if (Odgovor && !Odgovoreno && f->ClassName() == String(Odgovor->Klasa)) {
+                Odgovoreno = true;
+                odgovara_ = true;
+                odgovori(f, *Odgovor);
+                odgovara_ = false;
+                return;
+            }
             Otvoreni.insert(f->ClassName().toUtf8());
             f->SetModalResult(mrCancel);
         };
@@ -143,6 +165,9 @@ public:
     std::set<TCustomForm *> UTestu;
     std::string Ceka;
     std::set<std::string> Otvoreni;
+    // The modal window answered as the clerk answers it, once, while a way into a state is taken.
+    const TOdgovor *Odgovor = nullptr;
+    bool Odgovoreno = false;
 
     std::string OpisOtvorenih() const
     {
@@ -153,7 +178,21 @@ public:
     }
 
 private:
+    static void odgovori(TCustomForm *f, const TOdgovor &odgovor)
+    {
+        for (const TUpisTeksta &u : odgovor.Upis)
+            Upisi(f, u);
+        Pritisni(odgovor.Tipke);
+        if (*odgovor.Dugme) {
+            if (auto *dugme = dynamic_cast<TControl *>(f->FindComponent(odgovor.Dugme)))
+                testkit::click(dugme);
+            else
+                ADD_FAILURE() << f->ClassName() << " has no button " << odgovor.Dugme;
+        }
+    }
+
     TTimer timer_{nullptr};
+    bool odgovara_ = false;  // the answer's own keys open and close nothing of the guard's
 };
 
 const char *imeStanja(TStanja s)
@@ -162,6 +201,7 @@ const char *imeStanja(TStanja s)
     case Pregled: return "browsing";
     case Unos: return "inserting";
     case Izmjena: return "editing";
+    case Odjava: return "deregistering";
     default: return "?";
     }
 }
@@ -177,6 +217,8 @@ public:
 
     void Sve()
     {
+        for (const TUpisTeksta &u : prozor_.Pocetak)
+            Upisi(forma_, u);
         if (*prozor_.Red) {
             const TUvjet red = procitajUvjet(prozor_.Red);
             TDataSource *izvor = prviIzvor();
@@ -263,12 +305,78 @@ private:
         }
     }
 
-    // The source's data set in the state, by its navigator's keys.
-    bool uStanje(TDataSource *izvor, TStanja stanje)
+    // The window's own way into the state for the source's rows; null where its navigator's
+    // keys serve.
+    const TUlaz *ulaz(TDataSource *izvor, TStanja stanje) const
+    {
+        const TUlaz *zaSve = nullptr;
+        for (const TUlaz &u : prozor_.Ulazi)
+            if (u.Stanje == stanje && !*u.Izvor)
+                zaSve = &u;
+            else if (u.Stanje == stanje && izvor && izvor->Name() == String(u.Izvor))
+                return &u;
+        return zaSve;
+    }
+
+    // Whether the source's rows are tried in the state: a source the window's own ways serve
+    // only in the states they lead into (Odjava only so), any other by its navigator's keys.
+    bool probaSe(TDataSource *izvor, TStanja stanje) const
+    {
+        if (stanje == Pregled || ulaz(izvor, stanje))
+            return true;
+        if (stanje == Odjava)
+            return false;
+        for (const TUlaz &u : prozor_.Ulazi)
+            if (!*u.Izvor || (izvor && izvor->Name() == String(u.Izvor)))
+                return false;
+        return true;
+    }
+
+    // Whether the source's data set can be brought into the state at all: a row read-only there
+    // whose data set cannot be is read-only by itself.
+    bool imaPut(TDataSource *izvor, TStanja stanje)
+    {
+        if (stanje == Pregled || ulaz(izvor, stanje))
+            return true;
+        TFSDBNavigator *n = stanje == Odjava ? nullptr : navigator(izvor);
+        return n && n->VisibleButtons().Contains(stanje == Unos ? nbInsert : nbEdit);
+    }
+
+    // The way taken: its keys, its modal window answered, its text typed; then the data set it
+    // serves must be in the state.
+    bool udji(const TUlaz &u, TStanja stanje)
+    {
+        aktiviraj();
+        cuvar_.Odgovor = *u.Odgovor.Klasa ? &u.Odgovor : nullptr;
+        cuvar_.Odgovoreno = false;
+        Pritisni(u.Tipke);
+        testkit::pump(0);
+        cuvar_.Odgovor = nullptr;
+        if (*u.Odgovor.Klasa && !cuvar_.Odgovoreno)
+            ADD_FAILURE() << u.Tipke << " opened no " << u.Odgovor.Klasa << cuvar_.OpisOtvorenih();
+        for (const TUpisTeksta &p : u.Upis)
+            Upisi(forma_, p);
+        TDataSource *izvor = *u.Izvor ? dynamic_cast<TDataSource *>(forma_->FindComponent(u.Izvor)) : prviIzvor();
+        TDataSet *d = izvor ? izvor->DataSet() : nullptr;
+        if (!d || d->State() != (stanje == Unos ? dsInsert : dsEdit)) {
+            ADD_FAILURE() << u.Tipke << " did not bring " << (izvor ? izvor->Name().toUtf8() : std::string(u.Izvor))
+                          << " into " << imeStanja(stanje);
+            return false;
+        }
+        return true;
+    }
+
+    // The source's data set in the state, by the window's own way or its navigator's keys; `put`
+    // pressed first, the data sets browsing.
+    bool uStanje(TDataSource *izvor, TStanja stanje, const char *put = "")
     {
         odustani();
+        if (*put)
+            Pritisni(put);
         if (stanje == Pregled)
             return true;
+        if (const TUlaz *u = ulaz(izvor, stanje))
+            return udji(*u, stanje);
         TDataSet *d = izvor ? izvor->DataSet() : nullptr;
         TFSDBNavigator *n = navigator(izvor);
         if (!d || !d->Active() || !n) {
@@ -372,15 +480,16 @@ private:
             return;
         }
         const TUvjet uvjet = procitajUvjet(red.Uvjet);
-        for (TStanja stanje : {Pregled, Unos, Izmjena}) {
-            if (!(prozor_.Stanja & stanje))
+        for (TStanja stanje : {Pregled, Unos, Izmjena, Odjava}) {
+            if (!(prozor_.Stanja & stanje) || !probaSe(pocetna.Izvor, stanje) ||
+                (!(red.Mijenja & stanje) && !imaPut(pocetna.Izvor, stanje)))
                 continue;
             // A row's field takes no value while browsing: there every control only shows.
             const TUvjet bezUvjeta;
             const TUvjet &u = stanje == Pregled ? bezUvjeta : uvjet;
             for (const std::string &v : u.Vrijednosti) {
                 SCOPED_TRACE(std::string(imeStanja(stanje)) + (u.Postoji() ? ", " + u.Polje + " = '" + v + "'" : ""));
-                if (!uStanje(pocetna.Izvor, stanje))
+                if (!uStanje(pocetna.Izvor, stanje, red.Put))
                     continue;
                 if (stanje == Unos && red.Novi && &v == &u.Vrijednosti.front()) {
                     EXPECT_EQ(vrijednost(veza(forma_, c, red.Izvor, red.Polje).Polje), String(red.Novi))
@@ -396,14 +505,12 @@ private:
     void probaj(TControl *c, const TKontrola &red, bool mijenja, const TVeza &v)
     {
         auto *w = dynamic_cast<TWinControl *>(c);
-        if (*red.Put)
-            Pritisni(red.Put);
         std::string put;
         const bool tabom = w && tabDo(w, put);
-        if (mijenja && !tabom)
+        if (mijenja && !tabom && !red.Misem)
             ADD_FAILURE() << "Tab does not reach it" << put;
-        if (!mijenja && red.VanTaba && tabom)
-            ADD_FAILURE() << "Tab reaches it while it is read-only" << put;
+        if ((red.Misem || (!mijenja && red.VanTaba)) && tabom)
+            ADD_FAILURE() << "Tab reaches it" << (red.Misem ? "" : " while it is read-only") << put;
         if (!tabom) {
             if (!w || !w->CanFocus()) {
                 if (mijenja)
