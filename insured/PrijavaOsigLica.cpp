@@ -495,9 +495,9 @@ void TPrijavaOsigLicaForm::DSUnosPrijaveDataChange(TObject *, TField *Field)
     if (Field || red->State() != dsBrowse)
         return;
     prikaziClanovePrijave();
-    const bool imaPrijava = !red->IsEmpty();
-    bitbtnOdjava->SetEnabled(imaPrijava);
-    bitbtnPromjena->SetEnabled(imaPrijava);
+    // a change and a deregistration pick their registration, whatever today's list shows
+    bitbtnOdjava->SetEnabled(true);
+    bitbtnPromjena->SetEnabled(true);
 }
 
 void TPrijavaOsigLicaForm::DSUnosClanovaStateChange(TObject *)
