@@ -262,4 +262,5 @@ void TPrijavaLicaSBolListomForm::Odjava(TObject *Sender)
     pnlBrojPrijave->SetVisible(true);
     Label21->SetCaption("Datum odjave *");
     dbeDatumPrijave->SetReadOnly(true);
+    kalendariPrateDatume();
 }

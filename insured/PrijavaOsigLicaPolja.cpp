@@ -155,6 +155,7 @@ bool TPrijavaOsigLicaForm::upisiNovogNosioca(const String &jmbg, TDateTime rodje
         nosilac->FieldByName("OSIG_DATRODJENJA")->SetAsDateTime(rodjen);
     nosilac->FieldByName("OSIG_SPOL")->SetAsString(spol);
     OmoguciUredjivanje(this, DSPrivOsigLice);
+    kalendariPrateDatume();
     return true;
 }
 
