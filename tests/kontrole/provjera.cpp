@@ -496,13 +496,14 @@ private:
                         << "a new row's value";
                 }
                 if (postavi(pocetna.Izvor, u, v))
-                    probaj(c, red, (red.Mijenja & stanje) != 0, veza(forma_, c, red.Izvor, red.Polje));
+                    probaj(c, red, (red.Mijenja & stanje) != 0);
             }
         }
         odustani();
     }
 
-    void probaj(TControl *c, const TKontrola &red, bool mijenja, const TVeza &v)
+    // The field is read afresh before and after the keys: leaving a box may reopen its data set.
+    void probaj(TControl *c, const TKontrola &red, bool mijenja)
     {
         auto *w = dynamic_cast<TWinControl *>(c);
         std::string put;
@@ -520,9 +521,10 @@ private:
             w->SetFocus();  // as the clerk clicks it
             testkit::pump(0);
         }
-        const String prije = vrijednost(v.Polje);
+        const String prije = vrijednost(veza(forma_, c, red.Izvor, red.Polje).Polje);
         const String prikazPrije = prikaz(c);
         const bool promijenjen = promijeni(c, red);
+        const TVeza v = veza(forma_, c, red.Izvor, red.Polje);
         upisiUPolja(v.Izvor);
         const String poslije = vrijednost(v.Polje);
         if (mijenja) {
