@@ -1,0 +1,387 @@
+// The windows of the insured persons as their descriptions give them: what the clerk may change
+// in a new registration, in a change and in a deregistration (or, on a card, in the person's
+// correction and in his records), what only shows, what Tab passes by, and what each key does.
+// One row a control or a key (tests/kontrole/README.md).
+#include "tests/kontrole/kontrole.h"
+
+#include <initializer_list>
+#include <string_view>
+
+namespace {
+
+using namespace kontrole;
+using enum TUcinak;
+
+// A name beside a code, or another box that only shows.
+TKontrola prikaz(const char *ime, const char *naslov, const char *izvor)
+{
+    return {.Ime = ime, .Naslov = naslov, .Mijenja = Nikad, .Izvor = izvor};
+}
+
+// A postal code typed, for the hidden postal id of `izvor`.
+TKontrola zip(const char *ime, const char *naslov, const char *izvor, unsigned mijenja = UnosIIzmjena)
+{
+    return {.Ime = ime, .Naslov = naslov, .Mijenja = mijenja, .Upis = "71210", .Izvor = izvor, .Polje = "ZIP_ZIP_ID"};
+}
+
+// F9 in the field opens its pick (or the calendar) in that state.
+TTipka f9(const char *fokus, const char *dijalog, const char *opis, TStanja u, const char *razlog = "")
+{
+    return {.Tipka = "F9", .Opis = opis, .Ucinak = Dijalog, .Cilj = dijalog, .Fokus = fokus, .U = u, .Razlog = razlog};
+}
+
+// F9 in the field opens nothing in that state: its pick acts in another.
+TTipka f9Nista(const char *fokus, const char *opis, TStanja u, const char *razlog = "")
+{
+    return {.Tipka = "F9", .Opis = opis, .Ucinak = Nista, .Cilj = "", .Fokus = fokus, .U = u, .Razlog = razlog};
+}
+
+TTipka stranica(const char *tipka, const char *stranica, const char *opis)
+{
+    return {.Tipka = tipka, .Opis = opis, .Ucinak = Stranica, .Cilj = stranica};
+}
+
+template <typename T>
+std::vector<T> spoji(std::initializer_list<std::vector<T>> dijelovi)
+{
+    std::vector<T> sve;
+    for (const std::vector<T> &d : dijelovi)
+        sve.insert(sve.end(), d.begin(), d.end());
+    return sve;
+}
+
+const char *const Kalendar = "TKalendarForm";
+const char *const Osobe = "TPregledosigForm";
+const char *const Obveznici = "TPregledobvForm";
+const char *const Drzave = "Tdrzavaform";
+
+// --- the registration windows ---------------------------------------------------------------------
+
+// A person no demo row names, whose number is right (born 7.7.1977), and a payer's number and a
+// foreign institution's id that begin no payer's.
+const char *const NoviJMBG = "0707977171233";
+const char *const NoviObveznik = "9876543210123";
+const char *const NovaUstanova = "ZZ9900000001";
+
+// "&Prijava" starts a new registration, in which a new holder and a new payer are typed; a
+// change ("P&romjena") and a deregistration ("&Odjava") start on the registration picked in
+// "Pretraživanje podataka o prijavama osiguranja", searched by the text typed into its field.
+std::vector<TUlaz> naciniPrijave(const char *obveznik, const char *poljePretrage, const char *pretraga)
+{
+    const TOdgovor izbor{
+        .Klasa = "TfrmPregledPrijava", .Upis = {{poljePretrage, pretraga}}, .Tipke = "Alt+T", .Dugme = "btnOK"};
+    return {
+        {.Stanje = Unos, .Tipke = "Alt+P", .Upis = {{"dbeJMBG", NoviJMBG}, {"dbeMBObveznika", obveznik}}},
+        {.Stanje = Izmjena, .Tipke = "Alt+R", .Odgovor = izbor},
+        {.Stanje = Odjava, .Tipke = "Alt+O", .Odgovor = izbor},
+    };
+}
+
+// The holder's person, typed in a new registration and corrected in a change; the boxes Tab
+// passes by the clerk reaches with the mouse.
+std::vector<TKontrola> osoba(std::initializer_list<const char *> imena, std::initializer_list<const char *> misem = {})
+{
+    static const std::vector<TKontrola> sve = {
+        {.Ime = "dbePrezime", .Naslov = "Prezime *"},
+        {.Ime = "dbeIme", .Naslov = "Ime *"},
+        {.Ime = "dbeImeRoditelja", .Naslov = "Ime roditelja"},
+        {.Ime = "dbeInoID", .Naslov = "ID ino osig."},
+        {.Ime = "dbeDjevPrezime", .Naslov = "Djevojačko prezime"},
+        {.Ime = "dbeUlica", .Naslov = "Ulica i broj"},
+        zip("editZIPkod", "Mjesto", "DSPrivOsigLice"),
+        {.Ime = "dbeSifraanimanja", .Naslov = "Zanimanje"},
+        {.Ime = "dbeDatumRodjenja", .Naslov = "Datum rođenja"},
+        {.Ime = "rgSpol", .Naslov = "Spol"},
+        {.Ime = "dbeDrzava", .Naslov = "Državljanstvo"},
+        {.Ime = "dbeNapomena", .Naslov = "Napomena"},
+    };
+    std::vector<TKontrola> redovi;
+    for (const char *ime : imena)
+        for (TKontrola k : sve)
+            if (std::string_view(k.Ime) == ime) {
+                for (const char *m : misem)
+                    k.Misem = k.Misem || std::string_view(m) == ime;
+                redovi.push_back(k);
+            }
+    return redovi;
+}
+
+const std::initializer_list<const char *> DomacaOsoba = {
+    "dbePrezime", "dbeIme", "dbeImeRoditelja", "dbeDjevPrezime", "dbeUlica",   "editZIPkod",
+    "dbeSifraanimanja", "dbeDatumRodjenja", "rgSpol", "dbeDrzava", "dbeNapomena"};
+const std::initializer_list<const char *> InoOsoba = {
+    "dbePrezime", "dbeIme", "dbeInoID", "dbeDjevPrezime", "dbeUlica", "editZIPkod",
+    "dbeSifraanimanja", "dbeDatumRodjenja", "rgSpol", "dbeDrzava", "dbeNapomena"};
+
+// A domestic payer: typed with a new registration, corrected in a change.
+const std::vector<TKontrola> DomaciObveznik = {
+    {.Ime = "dbeMBObveznika", .Naslov = "&Matični broj obveznika *", .Mijenja = Unos},
+    {.Ime = "dbeRegBrObveznika", .Naslov = "Registarski broj"},
+    {.Ime = "dbeNazivObveznika", .Naslov = "Naziv obveznika *"},
+    {.Ime = "dbeUlicaSjedista", .Naslov = "Ulica i broj"},
+    zip("editZIPkodSjedista", "Mjesto (sjedište)", "DSPrivObveznik"),
+    {.Ime = "dbeSifraDjelatnosti", .Naslov = "Djelatnost *"},
+};
+
+// A foreign institution, its city and its country under the names the kind gives them.
+std::vector<TKontrola> krankKasa(const char *id, const char *naziv, const char *ulica, const char *grad,
+                                 const char *gradNatpis, const char *drzava)
+{
+    return {
+        {.Ime = "dbeMBObveznika", .Naslov = id, .Mijenja = Unos},
+        {.Ime = "dbeNazivObveznika", .Naslov = naziv},
+        {.Ime = "dbeUlicaSjedista", .Naslov = ulica},
+        {.Ime = grad, .Naslov = gradNatpis},
+        {.Ime = drzava, .Naslov = "Država"},
+    };
+}
+
+// The head of a registration: its unit, its number and its deregistration's number.
+std::vector<TKontrola> glava(unsigned jedinica, unsigned broj, const char *natpisBroja = "Broj prijave")
+{
+    return {
+        {.Ime = "dbeSifraorgjedinice", .Naslov = "Org. jedinica *", .Mijenja = jedinica},
+        prikaz("editNazivOrgJedinice", "Org. jedinica: its name", "DSUnosPrijave"),
+        {.Ime = "dbeBrojPrijave", .Naslov = natpisBroja, .Mijenja = broj},
+    };
+}
+
+// The family abroad's description keeps the date received editable (and its calendar) in a
+// change, as the domestic window's date of the change is.
+const char *const DatumPrijemaURazlogu =
+    "the description lets a change correct the date received, which the registration's members' rows share with the "
+    "holder's as the registration's identity: the holder's row would leave its members";
+
+// The registration's dates and who entered it, at the bottom.
+std::vector<TKontrola> dno(const char *datumPrijave, unsigned mijenjaDatum, unsigned datumOdjave,
+                           const char *razlog = "")
+{
+    return {
+        {.Ime = "dbeDatumPrijave", .Naslov = datumPrijave, .Mijenja = mijenjaDatum, .Razlog = razlog},
+        {.Ime = "dbePotpis", .Naslov = "Operator", .Mijenja = Nikad},
+        {.Ime = "dbeDatumOdjave", .Naslov = "Datum prijema odjave *", .Mijenja = datumOdjave},
+    };
+}
+
+// The picks of the registration's own fields, a holder's and a payer's, in each mode.
+std::vector<TTipka> izboriPrijave(TStanja kalendarPocetka)
+{
+    return {
+        f9("dbeJMBG", Osobe, "OsiguraniciIzbor, while a registration is new", Unos),
+        f9Nista("dbeJMBG", "the holder's pick only in a new registration", Izmjena),
+        f9("dbeMBObveznika", Obveznici, "ObvezniciIzbor, while a registration is new", Unos),
+        f9Nista("dbeMBObveznika", "the payer's pick only in a new registration", Izmjena),
+        f9("editZIPkod", "TZipForm", "ZipKodoviIzbor", Izmjena),
+        f9("dbeSifraanimanja", "TZanimanjaForm", "ZanimanjaIzbor", Unos),
+        f9("dbeDrzava", Drzave, "DrzaveIzbor", Izmjena),
+        f9Nista("dbeDrzava", "the citizenship's pick only while the holder is entered", Pregled),
+        f9("dbeOsnov", "TFRMOsnovOsig", "OsnovOsiguranjaIzbor", Unos),
+        f9Nista("dbeOsnov", "a deregistration leaves the basis as it is", Odjava),
+        f9("dbeDatumRodjenja", Kalendar, "Kalendar: IzaberiDatum", Unos),
+        f9("dbeDatumStupanjaNaRad", Kalendar, "Kalendar: IzaberiDatum", kalendarPocetka),
+        f9Nista("dbeDatumStupanjaNaRad", "a deregistration leaves the start as it is", Odjava),
+        f9("dbeDatumPrijave", Kalendar, "Kalendar: IzaberiDatum", Unos),
+        f9("dbeDatumPrestankaRada", Kalendar, "Kalendar: IzaberiDatum, the end deregistered", Odjava),
+    };
+}
+
+// The members: Shift+F6 inserts one, on their tab; the tabs by their keys (last, so that the
+// rows before find their fields on the first tab).
+std::vector<TTipka> stranicePrijave(const char *uz)
+{
+    const bool alt = std::string_view(uz) == "Alt";
+    return {
+        {.Tipka = "Shift+F6",
+         .Opis = "Novi član: the members' tab, the focus in the grid",
+         .Ucinak = Fokus,
+         .Cilj = "DBGrid1",
+         .U = Unos},
+        stranica(alt ? "Alt+1" : "Ctrl+1", "TabSheet1", "the holder's tab"),
+        stranica(alt ? "Alt+2" : "Ctrl+2", "TabSheet2", "the members' tab"),
+    };
+}
+
+const char *const SatiISati = "Broj radnih sati sedmično";
+
+const std::vector<TProzor> Prozori = {
+    {.Klasa = "TPrijavaOsigLicaForm",
+     .Meni = {"Matične evidencije", "Prijave osiguranih lica",
+              "&Prijava domaćih osiguranih lica na obavezno osiguranje (ZO-1,2,3)"},
+     // the bakery's registration: a holder with a member, open-ended
+     .Ulazi = naciniPrijave(NoviObveznik, "Edit6", "L-001"),
+     .Kontrole = spoji<TKontrola>({
+         glava(UnosIIzmjena, Unos),
+         {{.Ime = "dbeBrojOdjave", .Naslov = "Broj odjave", .Mijenja = Odjava}},
+         DomaciObveznik,
+         {{.Ime = "dbeJMBG", .Naslov = "&JMBG *", .Mijenja = Unos}},
+         osoba(DomacaOsoba),
+         {
+             {.Ime = "dbeBrsati", .Naslov = SatiISati},
+             {.Ime = "dbeOsnov", .Naslov = "Osnov osig. *"},
+             {.Ime = "dbeDatumStupanjaNaRad", .Naslov = "Datum stupanja u radni odnos *"},
+             // a change corrects an end only a registration has; the bakery's has none
+             {.Ime = "dbeDatumPrestankaRada", .Naslov = "Datum prestanka radnog odnosa", .Mijenja = Unos | Odjava},
+         },
+         // in a change the date of the change
+         dno("Datum prijema prijave *", UnosIIzmjena, Odjava),
+     }),
+     .Tipke = spoji<TTipka>({
+         izboriPrijave(Izmjena),
+         {
+             f9("editZIPkodSjedista", "TZipForm", "ZipKodoviIzbor, a new payer's seat", Unos),
+             f9Nista("editZIPkodSjedista", "the seat's pick only for a new payer", Izmjena),
+             f9("dbeSifraDjelatnosti", "TDjelatnostiForm", "DjelatnostiIzbor, a new payer's activity", Unos),
+             f9Nista("dbeSifraDjelatnosti", "the activity's pick only for a new payer", Izmjena),
+             f9("dbeSifraorgjedinice", "Tpregledorgjedform", "IzaberiOrgJedinicu", Izmjena),
+             f9("dbeDatumOdjave", Kalendar, "Kalendar: IzaberiDatum, the deregistration's date", Odjava),
+             f9Nista("dbeDatumPrestankaRada", "an open registration's end is not typed in a change", Izmjena),
+         },
+         stranicePrijave("Alt"),
+     })},
+
+    {.Klasa = "TPrijavaDetasiranihLicaForm",
+     .Meni = {"Matične evidencije", "Prijave osiguranih lica", "Prijava detaširanih osiguranih lica (ZIN-1,2)"},
+     .Ulazi = naciniPrijave(NoviObveznik, "Edit6", "L-001"),
+     .Kontrole = spoji<TKontrola>({
+         // the unit is the operator's in a new registration and the registration's in a change
+         glava(Nikad, UnosIIzmjena),
+         {{.Ime = "dbeBrojOdjave", .Naslov = "Broj odjave", .Mijenja = Odjava}},
+         DomaciObveznik,
+         {{.Ime = "dbeJMBG", .Naslov = "&JMBG *", .Mijenja = Unos}},
+         osoba(DomacaOsoba,
+               {"dbeImeRoditelja", "dbeDjevPrezime", "dbeSifraanimanja", "dbeDatumRodjenja", "dbeDrzava"}),
+         {
+             {.Ime = "dbeBrsati", .Naslov = SatiISati, .Misem = true},
+             {.Ime = "dbeOsnov", .Naslov = "Osnov osig. *"},
+             {.Ime = "dbeDatumStupanjaNaRad", .Naslov = "Datum početka osiguranja *"},
+             {.Ime = "dbeDatumPrestankaRada", .Naslov = "Datum prestanka osiguranja *", .Mijenja = Unos | Odjava},
+             {.Ime = "dbeMBObveznika1", .Naslov = "Ino-osig. institucija"},
+             prikaz("dbeInoUstanova", "Ino-osig. institucija: its name", "DSUnosPrijave"),
+             {.Ime = "INO_POSLODAVAC", .Naslov = "Ino poslodavac (kod Italije sa adresom)"},
+             {.Ime = "INO_ADRESA", .Naslov = "Adresa ino-posl.(kod Italije adresa stana)"},
+             {.Ime = "Ulica_ino", .Naslov = "Ulica i broj u  inoz. (Holandija)"},
+             {.Ime = "Grad_Ino", .Naslov = "Grad boravka u  inoz. (Holandija)"},
+         },
+         dno("Datum prijave *", UnosIIzmjena, Odjava),
+     }),
+     .Tipke = spoji<TTipka>({
+         izboriPrijave(Izmjena),
+         {
+             f9("dbeMBObveznika1", Obveznici, "ObvezniciIzbor of the foreign institutions", Izmjena),
+             f9Nista("dbeMBObveznika1", "the institution's pick only while a registration is entered", Pregled),
+             f9Nista("dbeSifraorgjedinice", "the unit is not chosen here", Unos),
+             // the description's own rule: an open registration gets its end from the calendar
+             f9("dbeDatumPrestankaRada", Kalendar, "Kalendar: an open registration's end in a change", Izmjena),
+         },
+         stranicePrijave("Alt"),
+     })},
+
+    {.Klasa = "TPrijavaInoOsiguranikaForm",
+     .Meni = {"Matične evidencije", "Prijave osiguranih lica", "P&rijava ino osiguranika"},
+     // Greta Schmidt's, insured in Germany, with her husband
+     .Ulazi = naciniPrijave(NovaUstanova, "Edit6", "INO-5"),
+     .Kontrole = spoji<TKontrola>({
+         glava(UnosIIzmjena, UnosIIzmjena),
+         {{.Ime = "dbeBrojOdjave", .Naslov = "Broj odjave", .Mijenja = Odjava}},
+         krankKasa("&ID bol.blagajne *", "Naziv bol.blagajne *", "Ulica i broj", "dbeGrad", "Grad",
+                   "dbeDrzavaKrankKase"),
+         {
+             prikaz("dbeNazivDrzaveKrankKase", "Država: its name", "DSPrivObveznik"),
+             {.Ime = "dbeSifraDjelatnosti", .Naslov = "Djelatnost *"},
+             {.Ime = "dbeJMBG", .Naslov = "&JMBG *", .Mijenja = Unos},
+         },
+         osoba(InoOsoba),
+         {
+             {.Ime = "dbeBrsati", .Naslov = SatiISati},
+             {.Ime = "dbeOsnov", .Naslov = "Osnov/konvencija *"},
+             {.Ime = "dbeDatumStupanjaNaRad", .Naslov = "Datum stupanja u radni odnos *"},
+             {.Ime = "dbeDatumPrestankaRada", .Naslov = "Datum prestanka radnog odnosa", .Mijenja = Unos | Odjava},
+         },
+         dno("Datum prijema prijave *", UnosIIzmjena, Odjava),
+     }),
+     .Tipke = spoji<TTipka>({
+         izboriPrijave(Unos),
+         {
+             f9("dbeDrzavaKrankKase", Drzave, "DrzaveIzbor, the institution's country", Izmjena),
+             f9Nista("dbeDatumStupanjaNaRad", "the start's calendar only for a new registration", Izmjena),
+             f9Nista("dbeDatumRodjenja", "the birth date's calendar only for a new holder", Izmjena),
+             f9Nista("dbeDatumPrijave", "the date's calendar only for a new registration", Izmjena),
+         },
+         stranicePrijave("Alt"),
+     })},
+
+    {.Klasa = "TPrijavaInoOsigForm",
+     .Meni = {"Matične evidencije", "Prijave osiguranih lica", "Č&lanovi porodice lica zaposlenih u inostranstvu"},
+     .Ulazi = naciniPrijave(NovaUstanova, "Edit6", "CP-1"),
+     .Kontrole = spoji<TKontrola>({
+         glava(UnosIIzmjena, Unos),
+         // shown as stored
+         {{.Ime = "dbeBrojOdjave", .Naslov = "Broj odjave", .Mijenja = Nikad}},
+         krankKasa("&ID bol.blagajne *", "Naziv bol.blagajne *", "Ulica i broj", "dbeMjesto", "Grad",
+                   "dbeSifraDrzave"),
+         {
+             prikaz("dbeNazivDrzave", "Država: its name", "DSPrivObveznik"),
+             {.Ime = "dbeJMBG", .Naslov = "JMBG zaposl. u inostr. *", .Mijenja = Unos},
+         },
+         osoba({"dbePrezime", "dbeIme", "dbeInoID", "dbeDjevPrezime", "dbeUlica", "editZIPkod", "dbeSifraanimanja",
+                "dbeDatumRodjenja", "rgSpol", "dbeDrzava", "dbeNapomena"}),
+         {
+             {.Ime = "dbeOsnov", .Naslov = "Osnov/konvencija *"},
+             {.Ime = "dbeDatumStupanjaNaRad", .Naslov = "Početak osiguranja *"},
+             {.Ime = "dbeDatumPrestankaRada", .Naslov = "Prestanak osiguranja", .Mijenja = Unos | Odjava},
+         },
+         dno("Datum prijema prijave *", Unos, Odjava, DatumPrijemaURazlogu),
+     }),
+     .Tipke = spoji<TTipka>({
+         izboriPrijave(Unos),
+         {
+             f9Nista("dbeDatumPrijave", "the date received stays in a change", Izmjena, DatumPrijemaURazlogu),
+             f9("dbeSifraDrzave", Drzave, "DrzaveIzbor, the institution's country", Unos),
+             f9Nista("dbeDatumStupanjaNaRad", "the start's calendar only for a new registration", Izmjena),
+             f9Nista("dbeDatumRodjenja", "the birth date's calendar only for a new holder", Izmjena),
+             f9("dbeDatumOdjave", Kalendar, "Kalendar: IzaberiDatum, the deregistration's date", Odjava),
+         },
+         stranicePrijave("Alt"),
+     })},
+
+    {.Klasa = "TPrijavaLicaSBolListomForm",
+     .Meni = {"Matične evidencije", "Prijave osiguranih lica", "&Prijava lica sa bolesničkim listom"},
+     // Hans Müller's sick list, with its end
+     .Ulazi = naciniPrijave(NovaUstanova, "Edit1", "DE7700112233"),
+     .Kontrole = spoji<TKontrola>({
+         glava(UnosIIzmjena, Unos, "Broj bolesničkog lista *"),
+         krankKasa("&ID bol. blagajne *", "Naziv bol. blagajne *", "Ulica i broj sjedišta", "dbeMjesto", "Mjesto",
+                   "dbeSifraDrzave"),
+         {
+             prikaz("dbeNazivDrzave", "Država: its name", "DSPrivObveznik"),
+             {.Ime = "dbeJMBG", .Naslov = "JMBG / ID *", .Mijenja = Unos},
+         },
+         osoba(DomacaOsoba),
+         {
+             {.Ime = "dbeOsnov", .Naslov = "Osnov/konvencija *"},
+             {.Ime = "dbeBrojPotvrde", .Naslov = "Broj potvrde"},
+             {.Ime = "dbeDatumPotvrde", .Naslov = "Datum potvrde"},
+             {.Ime = "dbeDatumStupanjaNaRad", .Naslov = "Početak osiguranja *"},
+             // a sick list that has an end keeps it corrected; a deregistration ends it
+             {.Ime = "dbeDatumPrestankaRada", .Naslov = "Prestanak osiguranja", .Mijenja = UnosIIzmjena | Odjava},
+             {.Ime = "dbeDatumPrijave", .Naslov = "Datum prijave *"},
+             {.Ime = "dbePotpis", .Naslov = "Prijavu unio", .Mijenja = Nikad},
+         },
+     }),
+     .Tipke = spoji<TTipka>({
+         izboriPrijave(Unos),
+         {
+             f9("dbeSifraDrzave", Drzave, "DrzaveIzbor, the institution's country", Unos),
+             f9Nista("dbeDatumStupanjaNaRad", "the start's calendar only for a new sick list", Izmjena),
+             f9Nista("dbeDatumRodjenja", "the birth date's calendar only for a new holder", Izmjena),
+             f9("dbeDatumPotvrde", Kalendar, "Kalendar: the certificate's date", Izmjena),
+             f9("dbeDatumPrestankaRada", Kalendar, "Kalendar: a sick list's end corrected", Izmjena),
+             f9Nista("dbeDatumPrijave", "the deregistration's date is not changed here", Odjava),
+         },
+         stranicePrijave("Ctrl"),
+     })},
+};
+
+}  // namespace
+
+KONTROLE_PROZORA(Osigurani, Prozori);
