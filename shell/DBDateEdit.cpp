@@ -201,7 +201,11 @@ bool TDBDateEdit::acceptDate()
 void TDBDateEdit::dataChange()
 {
     if (TField *field = GetField()) {
+        const String shown = Text();
         SetDate(field->AsDateTime());
+        // a date the window proposes while the operator is in the box is typed over, not after
+        if (Focused() && Text() != shown)
+            SelectAll();
     } else if (IsDesigning()) {
         SetEditMask("");
         SetText(Name());
