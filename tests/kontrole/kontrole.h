@@ -78,6 +78,8 @@ struct TTipka {
     const char *Prije = "";
     const char *Uvjet = "";
     const char *Razlog = "";
+    // Keys that show the control's page before its data set is brought into the state.
+    const char *Put = "";
 };
 
 // Text typed into a control as the clerk types it, then Tab.
@@ -127,6 +129,8 @@ struct TProzor {
     std::vector<TUpisTeksta> Pocetak = {};
     // The window's own ways into states (Odjava has none but these).
     std::vector<TUlaz> Ulazi = {};
+    // Controls the description does not give the window: none of them may show.
+    std::vector<const char *> Bez = {};
     std::vector<TKontrola> Kontrole;
     std::vector<TTipka> Tipke;
 };

@@ -121,6 +121,15 @@ TUvjet procitajUvjet(const std::string &uvjet)
     return u;
 }
 
+// Whether the control shows once its page is shown: it and every parent are visible.
+bool seVidi(TControl *c)
+{
+    for (; c; c = c->Parent())
+        if (!c->Visible() && !dynamic_cast<TTabSheet *>(c))
+            return false;
+    return true;
+}
+
 // The text typed into the form's control, then Tab.
 void Upisi(TCustomForm *forma, const TUpisTeksta &upis)
 {
@@ -219,6 +228,9 @@ public:
     {
         for (const TUpisTeksta &u : prozor_.Pocetak)
             Upisi(forma_, u);
+        for (const char *ime : prozor_.Bez)
+            if (auto *c = dynamic_cast<TControl *>(forma_->FindComponent(ime)); c && seVidi(c))
+                ADD_FAILURE() << forma_->ClassName() << " shows " << ime << ", which its description does not give it";
         if (*prozor_.Red) {
             const TUvjet red = procitajUvjet(prozor_.Red);
             TDataSource *izvor = prviIzvor();
@@ -333,12 +345,15 @@ private:
     }
 
     // Whether the source's data set can be brought into the state at all: a row read-only there
-    // whose data set cannot be is read-only by itself.
+    // whose data set cannot be (no button for it, no row to edit) is read-only by itself.
     bool imaPut(TDataSource *izvor, TStanja stanje)
     {
         if (stanje == Pregled || ulaz(izvor, stanje))
             return true;
         TFSDBNavigator *n = stanje == Odjava ? nullptr : navigator(izvor);
+        TDataSet *d = izvor ? izvor->DataSet() : nullptr;
+        if (stanje == Izmjena && d && d->Active() && d->IsEmpty())
+            return false;
         return n && n->VisibleButtons().Contains(stanje == Unos ? nbInsert : nbEdit);
     }
 
@@ -481,8 +496,10 @@ private:
         }
         const TUvjet uvjet = procitajUvjet(red.Uvjet);
         for (TStanja stanje : {Pregled, Unos, Izmjena, Odjava}) {
-            if (!(prozor_.Stanja & stanje) || !probaSe(pocetna.Izvor, stanje) ||
-                (!(red.Mijenja & stanje) && !imaPut(pocetna.Izvor, stanje)))
+            if (!(prozor_.Stanja & stanje) || !probaSe(pocetna.Izvor, stanje))
+                continue;
+            odustani();
+            if (!(red.Mijenja & stanje) && !imaPut(pocetna.Izvor, stanje))
                 continue;
             // A row's field takes no value while browsing: there every control only shows.
             const TUvjet bezUvjeta;
@@ -556,7 +573,7 @@ private:
         const TUvjet uvjet = procitajUvjet(t.Uvjet);
         if (!izvor)
             izvor = prviIzvor();
-        if (!uStanje(izvor, t.U) || !postavi(izvor, uvjet, uvjet.Vrijednosti.front()))
+        if (!uStanje(izvor, t.U, t.Put) || !postavi(izvor, uvjet, uvjet.Vrijednosti.front()))
             return;
         aktiviraj();
         if (auto *w = dynamic_cast<TWinControl *>(fokus)) {
