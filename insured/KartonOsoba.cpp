@@ -233,6 +233,10 @@ void TKartonForm::spbtnZanimanjaClick(TObject *)
 
 void TKartonForm::spbtnStatusClick(TObject *)
 {
+    // the status of a person registered now follows his registration: F9 in the read-only
+    // status presses the disabled button, which picks nothing
+    if (!spbtnStatus->Enabled())
+        return;
     izaberiSifru("OSIG_STATUS", [](String &sifra) {
         int status = 0;
         String b, h;
