@@ -55,6 +55,10 @@ void TKartonForm::dbeJMBGEnter(TObject *) { dbeJMBG->SelectAll(); }
 void TKartonForm::dbeJMBGExit(TObject *)
 {
     TOCIQuery *osoba = upiti_.OsigLicaQuery;
+    // The person shown stays as he is: reading him again would fill the tab shown anew and drop
+    // a record being entered on it (a card, a certificate).
+    if (osoba->Active() && !osoba->IsEmpty() && osoba->FieldByName("OSIG_ID")->AsString() == dbeJMBG->Text())
+        return;
     try {
         osoba->Close();
         osoba->ParamByName("osiguranik")->SetAsString(dbeJMBG->Text());
