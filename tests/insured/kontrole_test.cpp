@@ -4,7 +4,9 @@
 // One row a control or a key (tests/kontrole/README.md).
 #include "tests/kontrole/kontrole.h"
 
+#include <deque>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -203,6 +205,147 @@ std::vector<TTipka> stranicePrijave(const char *uz)
 
 const char *const SatiISati = "Broj radnih sati sedmično";
 
+
+// --- the cards ------------------------------------------------------------------------------------
+
+// The person shown is corrected after Shift+Ctrl+I; nothing else starts it.
+const std::vector<TUlaz> IspravkaOsobe = {{.Stanje = Izmjena, .Tipke = "Ctrl+Shift+I", .Izvor = "DSOsigLica"}};
+
+// Rows that only show, on the page the keys `put` show.
+std::vector<TKontrola> samoPrikaz(const char *put, std::initializer_list<const char *> imena)
+{
+    std::vector<TKontrola> redovi;
+    for (const char *ime : imena)
+        redovi.push_back({.Ime = ime, .Naslov = ime, .Mijenja = Nikad, .Put = put});
+    return redovi;
+}
+
+// The person's data, corrected on his tab (`put` shows it): those the card keeps. His status
+// follows a registration in force, so it is corrected only for a person without one.
+std::vector<TKontrola> osobaKartona(const char *put, std::initializer_list<const char *> imena)
+{
+    const std::vector<TKontrola> sve = {
+        {.Ime = "dbePrezimeosiglica", .Naslov = "Prezime *", .Mijenja = Izmjena},
+        {.Ime = "dbeImeosiglica", .Naslov = "Ime *", .Mijenja = Izmjena},
+        {.Ime = "dbeBroj", .Naslov = "OIB/LIB, ID ino osig.", .Mijenja = Izmjena},
+        {.Ime = "dbeSifraorgjedinice", .Naslov = "Organizaciona jedinica *", .Mijenja = Izmjena, .Put = put},
+        {.Ime = "dbeImeroditelja", .Naslov = "Ime roditelja", .Mijenja = Izmjena, .Put = put},
+        {.Ime = "dbeDatumRodjenja", .Naslov = "Datum rođenja", .Mijenja = Izmjena, .Put = put},
+        {.Ime = "dbeDjevPrezime", .Naslov = "Djev. prezime", .Mijenja = Izmjena, .Put = put},
+        {.Ime = "dbeUlica", .Naslov = "Ulica i broj", .Mijenja = Izmjena, .Put = put},
+        {.Ime = "editZIPkod",
+         .Naslov = "Mjesto",
+         .Mijenja = Izmjena,
+         .Upis = "71210",
+         .Put = put,
+         .Izvor = "DSOsigLica",
+         .Polje = "ZIP_ZIP_ID"},
+        {.Ime = "dbeDrzava", .Naslov = "Državljanstvo", .Mijenja = Izmjena, .Put = put},
+        {.Ime = "dbeSifraanimanja", .Naslov = "Zanimanje", .Mijenja = Izmjena, .Put = put},
+        {.Ime = "rgSpol", .Naslov = " Spol * ", .Mijenja = Izmjena, .Put = put},
+        {.Ime = "dbeStatus", .Naslov = "Status * (a person registered now)", .Mijenja = Nikad, .Put = put},
+        {.Ime = "dbeNapomena", .Naslov = "Napomena", .Mijenja = Izmjena, .Put = put},
+        {.Ime = "dbeNapomena2", .Naslov = "Napomena 2", .Mijenja = Izmjena, .Put = put},
+        {.Ime = "dbeKontaktUlica", .Naslov = "Adresa (ulica i br.)", .Mijenja = Izmjena, .Put = put},
+        {.Ime = "dbeKontaktBroj", .Naslov = "Broj pošte", .Mijenja = Izmjena, .Put = put},
+        {.Ime = "dbeKontaktMjesto", .Naslov = "Mjesto", .Mijenja = Izmjena, .Put = put},
+        {.Ime = "dbeEmail", .Naslov = "Telefon , e-mail", .Mijenja = Izmjena, .Put = put},
+        {.Ime = "dbeOperater", .Naslov = "Operater", .Mijenja = Nikad, .Put = put},
+    };
+    std::vector<TKontrola> redovi;
+    for (const char *ime : imena)
+        for (const TKontrola &k : sve)
+            if (std::string_view(k.Ime) == ime)
+                redovi.push_back(k);
+    return redovi;
+}
+
+const std::initializer_list<const char *> OsobaSKontaktom = {
+    "dbePrezimeosiglica", "dbeImeosiglica",  "dbeBroj",     "dbeSifraorgjedinice", "dbeImeroditelja", "dbeDatumRodjenja",
+    "dbeDjevPrezime",     "dbeUlica",        "editZIPkod",  "dbeDrzava",           "dbeSifraanimanja", "rgSpol",
+    "dbeStatus",          "dbeNapomena",     "dbeNapomena2", "dbeKontaktUlica",    "dbeKontaktBroj",  "dbeKontaktMjesto",
+    "dbeEmail",           "dbeOperater"};
+
+// The picks of the person's correction, on his tab (`put` shows it), and of his number while
+// he is shown.
+std::vector<TTipka> izboriOsobe(const char *modIzbora, const char *put)
+{
+    std::vector<TTipka> redovi = {
+        f9("dbeSifraorgjedinice", "Tpregledorgjedform", "IzaberiOrgJedinicu", Izmjena),
+        f9("dbeDrzava", Drzave, "DrzaveIzbor", Izmjena),
+        f9("dbeSifraanimanja", "TZanimanjaForm", "ZanimanjaIzbor", Izmjena),
+        f9("editZIPkod", "TZipForm", "ZipKodoviIzbor", Izmjena),
+        f9("dbeDatumRodjenja", Kalendar, "Kalendar: the birth date", Izmjena),
+        f9Nista("dbeStatus", "no status is picked for a person a registration in force gives his", Izmjena),
+        f9Nista("dbeDrzava", "the picks only while the person is corrected", Pregled),
+    };
+    for (TTipka &t : redovi)
+        t.Put = put;
+    redovi.push_back(f9("dbeJMBG", Osobe, modIzbora, Pregled));
+    return redovi;
+}
+
+// A card's health insurance cards (Shift with the navigator's keys), certificates (Ctrl) and
+// chosen doctor (Alt), each on its page.
+// chosen doctor (Alt), each on its page. A record is corrected where the person has one
+// (`mijenja`).
+std::vector<TKontrola> zapisi(const char *put, unsigned mijenja, std::initializer_list<TKontrola> polja)
+{
+    std::vector<TKontrola> redovi;
+    for (TKontrola k : polja) {
+        k.Put = put;
+        if (k.Mijenja == UnosIIzmjena)
+            k.Mijenja = mijenja;
+        redovi.push_back(k);
+    }
+    return redovi;
+}
+
+std::vector<TKontrola> legitimacije(const char *put, unsigned mijenja = UnosIIzmjena)
+{
+    return zapisi(put, mijenja,
+                  {{.Ime = "dbeBrojLegitimacije", .Naslov = "Broj legitimacije *"},
+                   {.Ime = "dbeDatumizdavanja", .Naslov = "Datum izdavanja *"},
+                   {.Ime = "dbePrestanakLegitimacije", .Naslov = "Prestanak važenja"},
+                   {.Ime = "dbeOperaterLeg", .Naslov = "Operater", .Mijenja = Nikad}});
+}
+
+std::vector<TKontrola> potvrde(const char *put, unsigned mijenja = UnosIIzmjena)
+{
+    return zapisi(put, mijenja,
+                  {{.Ime = "dbeBrojPotvrde", .Naslov = "Broj potvrde *"},
+                   {.Ime = "dblcbVrstaPotvrde", .Naslov = "Vrsta potvrde *"},
+                   {.Ime = "dbePocpotvrde", .Naslov = "Početak važenja potvrde *"},
+                   {.Ime = "dbeKrajpotvrde", .Naslov = "Kraj važenja potvrde"},
+                   {.Ime = "dbeOperaterPot", .Naslov = "Operater", .Mijenja = Nikad}});
+}
+
+std::vector<TKontrola> lijecnik(const char *put, unsigned mijenja = UnosIIzmjena)
+{
+    return zapisi(put, mijenja,
+                  {{.Ime = "dbeBrojDokumenta", .Naslov = "Broj dokumenta *"},
+                   {.Ime = "dbeVaziOd", .Naslov = "Važi od *"},
+                   {.Ime = "dbeVaziDo", .Naslov = "Važi do"},
+                   {.Ime = "DBEditLijecnik", .Naslov = "Izabrani liječnik"},
+                   {.Ime = "dbeOperaterObi", .Naslov = "Operater", .Mijenja = Nikad}});
+}
+
+// The keys that show the card's pages: `uz` with each page's key, in the order of the pages.
+std::vector<TTipka> straniceKartona(const char *uz, const char *tipke)
+{
+    std::vector<TTipka> redovi;
+    static std::deque<std::string> tekstovi;  // the rows keep pointers into them
+    for (int i = 0; tipke[i]; ++i) {
+        if (tipke[i] == ' ')
+            continue;
+        tekstovi.push_back(std::string(uz) + "+" + tipke[i]);
+        const char *tipka = tekstovi.back().c_str();
+        tekstovi.push_back("TabSheet" + std::to_string(i + 1));
+        redovi.push_back(stranica(tipka, tekstovi.back().c_str(), "the page of that key"));
+    }
+    return redovi;
+}
+
 const std::vector<TProzor> Prozori = {
     {.Klasa = "TPrijavaOsigLicaForm",
      .Meni = {"Matične evidencije", "Prijave osiguranih lica",
@@ -379,6 +522,95 @@ const std::vector<TProzor> Prozori = {
              f9Nista("dbeDatumPrijave", "the deregistration's date is not changed here", Odjava),
          },
          stranicePrijave("Ctrl"),
+     })},
+
+    {.Klasa = "Tlickart",
+     .Meni = {"Matične evidencije", "Prijave osiguranih lica", "&Karton domaćih osiguranih lica"},
+     // a pupil on her parent's registration, with her card and her certificate, no doctor chosen
+     .Pocetak = {{"dbeJMBG", "2602004172415"}},
+     .Ulazi = IspravkaOsobe,
+     .Kontrole = spoji<TKontrola>({
+         osobaKartona("Alt+1", OsobaSKontaktom),
+         {prikaz("editSifraSS", "Struč.sprema: shown only", "DSOsigLica")},
+         samoPrikaz("Alt+2", {"dbeBrojPrijave", "dbeDatumPrijave", "dbePocOsiguranja", "dbeKrajOsiguranja",
+                              "dbeMatbrobveznika", "dbeOPCID", "dbeDatumRjesenja", "dbeBrojRjesenja", "dbeNosioc",
+                              "dbeSrodstvo", "dbeBrsati", "dbeBrutoPlaca", "dbeOsnov", "dbeSifraanimanja1",
+                              "dbeKorisnikPrijava"}),
+         legitimacije("Alt+4"),
+         potvrde("Alt+6"),
+         // a choice is chosen anew (none in force), none corrected (none made)
+         lijecnik("Alt+I", Unos),
+     }),
+     .Tipke = spoji<TTipka>({
+         izboriOsobe("OsiguraniciIzbor of the persons registered at home", "Alt+1"),
+         {{.Tipka = "F9",
+           .Opis = "Kalendar: the card's issue date",
+           .Ucinak = Dijalog,
+           .Cilj = Kalendar,
+           .Fokus = "dbeDatumizdavanja",
+           .U = Unos,
+           .Put = "Alt+4"}},
+         straniceKartona("Alt", "123456789 ABCDEFGHI"),
+     })},
+
+    {.Klasa = "TKartonInoOsiguranikaForm",
+     .Meni = {"Matične evidencije", "Prijave osiguranih lica", "Kar&ton ino osiguranika"},
+     // the husband on Greta Schmidt's registration with the German institution
+     .Pocetak = {{"dbeJMBG", "1505959175000"}},
+     .Ulazi = IspravkaOsobe,
+     .Bez = {"editSifraSS"},
+     .Kontrole = spoji<TKontrola>({
+         osobaKartona("Alt+1", OsobaSKontaktom),
+         samoPrikaz("Alt+2", {"dbeBrojPrijave", "dbeDatumPrijave", "dbePocOsiguranja", "dbeKrajOsiguranja",
+                              "dbeMatbrobveznika", "dbeNosioc", "dbeSrodstvo", "dbeBrsati", "dbeOsnov",
+                              "dbeKorisnikPrijava"}),
+         legitimacije("Alt+4"),
+         // he has no certificate to correct
+         potvrde("Alt+6", Unos),
+     }),
+     .Tipke = spoji<TTipka>({
+         izboriOsobe("OsiguraniciIzbor of the persons insured abroad", "Alt+1"),
+         {{.Tipka = "Ctrl+Shift+I",
+           .Opis = "the correction starts from the personal number too",
+           .Ucinak = Vidljivo,
+           .Cilj = "DBNavigator1",
+           .Fokus = "dbeJMBG"}},
+         straniceKartona("Alt", "123456789ABCDEF"),
+     })},
+
+    {.Klasa = "TInoOsigForm",
+     .Meni = {"Matične evidencije", "Prijave osiguranih lica", "K&arton za članove porodice lica u inostranstvu"},
+     // a person abroad, the holder of his family's registration
+     .Pocetak = {{"dbeJMBG", "0107980175218"}},
+     .Ulazi = IspravkaOsobe,
+     .Bez = {"editSifraSS"},
+     .Kontrole = spoji<TKontrola>({
+         osobaKartona("Alt+1", OsobaSKontaktom),
+         samoPrikaz("Alt+2", {"dbeBrojPrijave", "dbeDatumPrijave", "dbePocOsiguranja", "dbeKrajOsiguranja",
+                              "dbeMatbrobveznika", "dbeNosioc", "dbeSrodstvo", "dbeOsnov", "dbeKorisnikPrijava"}),
+     }),
+     .Tipke = spoji<TTipka>({
+         izboriOsobe("OsiguraniciIzbor of the families of persons working abroad", "Alt+1"),
+         straniceKartona("Alt", "123456789ABCD"),
+     })},
+
+    {.Klasa = "TKartonLicaSaBolListomForm",
+     .Meni = {"Matične evidencije", "Prijave osiguranih lica", "&Karton lica sa bolesničkim listom"},
+     // Amra Gruber, a member on Hans Müller's sick list
+     .Pocetak = {{"dbeJMBG", "0107964175004"}},
+     .Ulazi = IspravkaOsobe,
+     .Bez = {"editSifraSS", "dbeNapomena2", "dbeKontaktUlica"},
+     .Kontrole = spoji<TKontrola>({
+         osobaKartona("Ctrl+1", {"dbePrezimeosiglica", "dbeImeosiglica", "dbeSifraorgjedinice", "dbeImeroditelja",
+                                 "dbeDatumRodjenja", "dbeDjevPrezime", "dbeUlica", "editZIPkod", "dbeDrzava",
+                                 "dbeSifraanimanja", "rgSpol", "dbeStatus", "dbeNapomena", "dbeOperater"}),
+         samoPrikaz("Ctrl+2", {"dbeMatbrobveznika", "dbeNosioc", "dbeSrodstvo", "dbeOsnov", "dbeBrojBolListe",
+                               "dbeBrojPotvrde", "dbeDatumPotvrde", "dbePocBolListe", "dbeKrajBolListe",
+                               "dbeKorisnikPrijava", "dbeKorisnik"}),
+     }),
+     .Tipke = spoji<TTipka>({
+         izboriOsobe("OsiguraniciIzbor of the members on sick lists", "Ctrl+1"),
+         straniceKartona("Ctrl", "123456789A"),
      })},
 };
 
