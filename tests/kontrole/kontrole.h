@@ -116,7 +116,8 @@ struct TProzor {
     // The main menu's items down to the window's, captions as they stand.
     std::vector<const char *> Meni;
     // A modal window that the menu's window opens, browsing: with this key pressed in the control
-    // Fokus (or where the window puts the focus), or with a click of the button Dugme.
+    // Fokus (or where the window puts the focus), or with a click of the button Dugme (the key
+    // then shows it).
     const char *Tipka = "";
     const char *Fokus = "";
     const char *Dugme = "";
@@ -125,7 +126,8 @@ struct TProzor {
     // The states the rows are tried in: by default browsing too, where a data source that starts
     // no edit when typed into (the entry windows') leaves every control read-only.
     unsigned Stanja = Uvijek;
-    // Text typed into the window once it is open (the person a card shows).
+    // Text typed into the window the menu opens, once it is open (the person a card shows; for
+    // a modal window, into the window that opens it).
     std::vector<TUpisTeksta> Pocetak = {};
     // The window's own ways into states (Odjava has none but these).
     std::vector<TUlaz> Ulazi = {};

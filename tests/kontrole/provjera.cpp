@@ -226,8 +226,6 @@ public:
 
     void Sve()
     {
-        for (const TUpisTeksta &u : prozor_.Pocetak)
-            Upisi(forma_, u);
         for (const char *ime : prozor_.Bez)
             if (auto *c = dynamic_cast<TControl *>(forma_->FindComponent(ime)); c && seVidi(c))
                 ADD_FAILURE() << forma_->ClassName() << " shows " << ime << ", which its description does not give it";
@@ -663,6 +661,7 @@ void provjeriModalni(const TProzor &prozor, TCustomForm *otvarac, TCuvar &cuvar)
     if (auto *fokus = dynamic_cast<TWinControl *>(otvarac->FindComponent(prozor.Fokus)); fokus && fokus->CanFocus())
         fokus->SetFocus();
     if (*prozor.Dugme) {
+        Pritisni(prozor.Tipka);  // what shows the button
         if (auto *dugme = dynamic_cast<TControl *>(otvarac->FindComponent(prozor.Dugme)))
             testkit::click(dugme);
     } else {
@@ -683,6 +682,8 @@ void Provjeri(const TProzor &prozor)
     TCustomForm *otvoren = OtvoriIzMenija(prozor.Meni);
     ASSERT_NE(otvoren, nullptr) << "no menu item, or it showed no window";
     cuvar.UTestu.insert(otvoren);
+    for (const TUpisTeksta &u : prozor.Pocetak)
+        Upisi(otvoren, u);
     if (*prozor.Tipka || *prozor.Dugme) {
         provjeriModalni(prozor, otvoren, cuvar);
     } else {
