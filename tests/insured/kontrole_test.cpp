@@ -346,6 +346,29 @@ std::vector<TTipka> straniceKartona(const char *uz, const char *tipke)
     return redovi;
 }
 
+// A search's keys: Ctrl+Up folds its search panel and Ctrl+Down shows it; Tab in the list of rows
+// found moves on to the next control.
+std::vector<TTipka> izboriPretrage(const char *prvoPolje)
+{
+    return {
+        {.Tipka = "Ctrl+Up",
+         .Opis = "the search panel folded",
+         .Ucinak = Vidljivo,
+         .Cilj = "spbtnPrikaziSearch",
+         .Fokus = prvoPolje},
+        {.Tipka = "Ctrl+Down",
+         .Opis = "the search panel shown again",
+         .Ucinak = Vidljivo,
+         .Cilj = "spbtnSakrijSearch",
+         .Fokus = prvoPolje},
+        {.Tipka = "Tab",
+         .Opis = "Tab in the rows found moves on",
+         .Ucinak = Fokus,
+         .Cilj = "btnOK",
+         .Fokus = "DBGrid1"},
+    };
+}
+
 const std::vector<TProzor> Prozori = {
     {.Klasa = "TPrijavaOsigLicaForm",
      .Meni = {"Matične evidencije", "Prijave osiguranih lica",
@@ -611,6 +634,49 @@ const std::vector<TProzor> Prozori = {
      .Tipke = spoji<TTipka>({
          izboriOsobe("OsiguraniciIzbor of the members on sick lists", "Ctrl+1"),
          straniceKartona("Ctrl", "123456789A"),
+     })},
+
+    // The date a card's validation holds to, from "Ovjera" on the card's tab 4: a date typed in
+    // full moves on by itself.
+    {.Klasa = "TPrekidOsiguranjaForm",
+     .Meni = {"Matične evidencije", "Prijave osiguranih lica", "&Karton domaćih osiguranih lica"},
+     .Tipka = "Alt+4",
+     .Dugme = "btnOvjeralegitimacije",
+     .Stanja = Pregled,
+     .Pocetak = {{"dbeJMBG", "2602004172415"}},
+     .Tipke = {{.Tipka = "7",
+                .Opis = "the date edit exits by itself when full",
+                .Ucinak = Fokus,
+                .Cilj = "btnPrihvati",
+                .Fokus = "editDatum",
+                .Prije = "0 1 0 2 2 0 2"}}},
+
+    // --- the searches ---
+
+    // Registrations searched by any combination of the person's, the payer's and the
+    // registration's data, picked for a change: the registration windows open it.
+    {.Klasa = "TfrmPregledPrijava",
+     .Meni = {"Matične evidencije", "Prijave osiguranih lica",
+              "&Prijava domaćih osiguranih lica na obavezno osiguranje (ZO-1,2,3)"},
+     .Tipka = "Alt+R",
+     .Stanja = Pregled,
+     .Kontrole = {{.Ime = "DBGrid1", .Naslov = "the registrations found", .Mijenja = Nikad, .Izvor = "DSPrijave"}},
+     .Tipke = izboriPretrage("Edit1")},
+
+    {.Klasa = "Tsviosig",
+     .Meni = {"Matične evidencije", "S&vi osiguranici"},
+     .Stanja = Pregled,
+     .Kontrole = {{.Ime = "DBGrid1", .Naslov = "the persons found", .Mijenja = Nikad, .Izvor = "DSSviOsig"}},
+     .Tipke = spoji<TTipka>({
+         izboriPretrage("editJMBG"),
+         {
+             f9("editObveznik", Obveznici, "ObvezniciIzbor", Pregled),
+             f9("editNosioc", Osobe, "OsiguraniciIzbor", Pregled),
+             f9("editOrgjed", "Tpregledorgjedform", "IzaberiOrgJedinicu", Pregled),
+             f9("editSrodstvo", "TSrodstvoForm", "SrodstvoIzbor", Pregled),
+             f9("editStatus", "TStatusosigForm", "StatusOsiguranikaIzbor", Pregled),
+             f9("editOsnov", "TFRMOsnovOsig", "OsnovOsiguranjaIzbor", Pregled),
+         },
      })},
 };
 
