@@ -13,6 +13,9 @@
 #include "tests/programdb/programclient.h"
 #include "tests/programdb/programdb.h"
 
+#include <gtest/gtest.h>
+
+#include <cctype>
 #include <set>
 
 namespace kontrole {
@@ -43,6 +46,18 @@ TMenuItem *stavka(const std::vector<const char *> &meni)
     return s;
 }
 
+// The area whose table runs, by its test suite ("Prozori/Zdravstvo"): its program gets a
+// database of its own, so that the areas' programs run side by side.
+std::string oblast()
+{
+    const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string ime = test ? test->test_suite_name() : "";
+    ime = ime.substr(ime.find('/') + 1);
+    for (char &c : ime)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return ime;
+}
+
 }  // namespace
 
 void PokreniProgram() { (void)Baza(); }
@@ -50,7 +65,7 @@ void PokreniProgram() { (void)Baza(); }
 const std::string &Baza()
 {
     static const std::string baza = [] {
-        const std::string ime = programdb::spoji("kontrole");
+        const std::string ime = programdb::spoji("kontrole_" + oblast());
         testkit::runLoader({"demo_bootstrap", ime, testkit::scratchFolder("kontrole") + "/BAN33926.ras"});
         programclient::writeCompleteSettings();
         UcitajParametre();
