@@ -121,6 +121,8 @@ struct TProzor {
     const char *Tipka = "";
     const char *Fokus = "";
     const char *Dugme = "";
+    // The buttons (mrYes ...) that answer, in order, the message boxes shown on the way to it.
+    std::vector<int> Odgovori = {};
     // The row the window is moved to first ("field=value" of its first navigator's data set).
     const char *Red = "";
     // The states the rows are tried in: by default browsing too, where a data source that starts

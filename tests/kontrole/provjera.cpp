@@ -667,6 +667,9 @@ void provjeriModalni(const TProzor &prozor, TCustomForm *otvarac, TCuvar &cuvar)
     } else {
         Pritisni(prozor.Tipka);
     }
+    // a window the opener shows once its own step is over (a list after a refusal) comes later
+    for (int i = 0; i < 500 && !provjeren; ++i)
+        testkit::pump(10);
     korak.SetEnabled(false);
     cuvar.Ceka.clear();
     EXPECT_TRUE(provjeren) << (*prozor.Dugme ? prozor.Dugme : prozor.Tipka) << " did not open " << prozor.Klasa;
@@ -678,6 +681,8 @@ void Provjeri(const TProzor &prozor)
 {
     PokreniProgram();
     testkit::DialogScript poruke;
+    for (int odgovor : prozor.Odgovori)
+        poruke.answer(odgovor);
     TCuvar cuvar;
     TCustomForm *otvoren = OtvoriIzMenija(prozor.Meni);
     ASSERT_NE(otvoren, nullptr) << "no menu item, or it showed no window";
