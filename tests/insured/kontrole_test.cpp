@@ -4,6 +4,8 @@
 // One row a control or a key (tests/kontrole/README.md).
 #include "tests/kontrole/kontrole.h"
 
+#include "platform/ui/form.h"
+
 #include <deque>
 #include <initializer_list>
 #include <string>
@@ -650,6 +652,21 @@ const std::vector<TProzor> Prozori = {
                 .Cilj = "btnPrihvati",
                 .Fokus = "editDatum",
                 .Prije = "0 1 0 2 2 0 2"}}},
+
+    // A person's registrations in force, which the detached workers' window lists when the clerk
+    // stops at a holder registered already: its rows move the window to the registration chosen.
+    {.Klasa = "TPregledPrijavaForm",
+     .Meni = {"Matične evidencije", "Prijave osiguranih lica", "Prijava detaširanih osiguranih lica (ZIN-1,2)"},
+     // the bakery's holder, who has all his hours: "Želite li prekinuti unos?" Yes
+     .Tipka = "Alt+P Alt+J 0 1 0 1 9 8 5 1 7 0 0 0 9 Tab",
+     .Odgovori = {mrYes},
+     .Stanja = Pregled,
+     .Kontrole = {{.Ime = "DBGrid1", .Naslov = "the registrations", .Mijenja = Nikad}},
+     .Tipke = {{.Tipka = "Tab",
+                .Opis = "Tab in the list moves on",
+                .Ucinak = Fokus,
+                .Cilj = "btnOK",
+                .Fokus = "DBGrid1"}}},
 
     // --- the searches ---
 
