@@ -195,8 +195,9 @@ public:
     void SpeedButton9Click(TObject *Sender);
 
     // --- the header (IzvodZaglavlje.cpp) ---
-    // A key typed into a box of a browsed statement or item begins its edit as "Izmjene" of its
-    // navigator does, through the same checks; a key they refuse changes nothing.
+    // A key typed into a box (or an arrow in a list) of a browsed statement or item begins its
+    // edit as "Izmjene" of its navigator does, through the same checks; a key they refuse
+    // changes nothing.
     void FormKeyDown(TObject *Sender, WORD &Key, TShiftState Shift);
     void FormKeyPress(TObject *Sender, char16_t &Key);
     void DBNavigator3BeforeAction(TObject *Sender, TNavigateBtn Button);

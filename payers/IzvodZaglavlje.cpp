@@ -29,6 +29,8 @@ bool TIzvodForm::tipkaZapocinjeIzmjenu()
         izvor = e->DataSource();
     else if (auto *d = dynamic_cast<TDBDateEdit *>(ActiveControl()); d && !d->ReadOnly())
         izvor = d->DataSource();
+    else if (auto *l = dynamic_cast<TDBLookupComboBox *>(ActiveControl()); l && !l->ReadOnly())
+        izvor = l->DataSource();
     TFSDBNavigator *n = izvor == DSZaglavlje ? DBNavigator3 : izvor == DSStavke ? DBNStavke2 : nullptr;
     TDataSet *d = izvor ? izvor->DataSet() : nullptr;
     if (!n || !d->Active() || d->State() != dsBrowse)
@@ -43,7 +45,12 @@ bool TIzvodForm::tipkaZapocinjeIzmjenu()
 
 void TIzvodForm::FormKeyDown(TObject *, WORD &Key, TShiftState Shift)
 {
-    if (Key == VK_DELETE && Shift == TShiftState{} && !tipkaZapocinjeIzmjenu())
+    // Delete clears a box; in a list every key but those that leave it chooses a row or opens it
+    const bool lista = dynamic_cast<TDBLookupComboBox *>(ActiveControl()) != nullptr;
+    const bool izlazi = Key == VK_TAB || Key == VK_RETURN || Key == VK_ESCAPE || Key == VK_SHIFT || Key == VK_CONTROL ||
+                        Key == VK_MENU || (Key >= VK_F1 && Key <= VK_F12 && Key != VK_F4);
+    const bool mijenja = Key == VK_DELETE || (lista && !izlazi);
+    if (mijenja && !Shift.Contains(ssCtrl) && !Shift.Contains(ssAlt) && !tipkaZapocinjeIzmjenu())
         Key = 0;
 }
 

@@ -405,8 +405,11 @@ const std::vector<TProzor> Prozori = {
              {.Ime = "DBEBrIzvoda", .Naslov = "Br.izvoda / naziv datoteke *"},
              {.Ime = "DBEDatumIzvoda", .Naslov = "Datum izvoda / datoteke *"},
              {.Ime = "DBEUKorist", .Naslov = "U korist *"},
+             // lists of the accounts of the unit and of the payer given
+             {.Ime = "DBLUplatniRacun", .Naslov = "Uplatni račun", .Uvjet = "orgjedinice_orgjed_id=10900"},
              {.Ime = "DBCBLikvidiran", .Naslov = "Izvod likvidiran", .Mijenja = Nikad, .Novi = "0"},
              {.Ime = "DBSifObv", .Naslov = "JMB obveznika"},
+             {.Ime = "DBLRacunObv", .Naslov = "Račun obveznika", .Uvjet = "komitenti_kom_id=4200101583874"},
              prikaz("EditObveznik", "JMB obveznika: the payer's name", "DSStavke"),
              {.Ime = "DBEOpis", .Naslov = "Svrha doznake"},
              {.Ime = "DBEPotrazuje", .Naslov = "Potražuje"},
