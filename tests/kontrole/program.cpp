@@ -13,6 +13,7 @@
 #include "tests/programdb/programclient.h"
 #include "tests/programdb/programdb.h"
 
+#include <cerrno>
 #include <set>
 
 namespace kontrole {
@@ -50,8 +51,10 @@ void PokreniProgram() { (void)Baza(); }
 const std::string &Baza()
 {
     static const std::string baza = [] {
-        const std::string ime = programdb::spoji("kontrole");
-        testkit::runLoader({"demo_bootstrap", ime, testkit::scratchFolder("kontrole") + "/BAN33926.ras"});
+        // named after the program: each area's table runs beside the others on the one cluster
+        const std::string program = program_invocation_short_name;
+        const std::string ime = programdb::spoji(program);
+        testkit::runLoader({"demo_bootstrap", ime, testkit::scratchFolder(program) + "/BAN33926.ras"});
         programclient::writeCompleteSettings();
         UcitajParametre();
         SifraOrgJedinice = "10101";  // a unit of the code list, which the demo's rows name
