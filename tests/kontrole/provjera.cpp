@@ -28,6 +28,7 @@
 #include "shell/FSDBNav.h"
 #include "shell/Main.h"
 
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -284,6 +285,13 @@ private:
         return true;
     }
 
+    // Whether the source's navigator has the key that brings it into the state.
+    bool dostupno(TDataSource *izvor, TStanja stanje)
+    {
+        TFSDBNavigator *n = navigator(izvor);
+        return stanje == Pregled || (n && n->VisibleButtons().Contains(stanje == Unos ? nbInsert : nbEdit));
+    }
+
     // The condition's field given the value (an empty one clears it).
     static bool postavi(TDataSource *izvor, const TUvjet &uvjet, const std::string &vrijednost)
     {
@@ -368,12 +376,20 @@ private:
             return;
         const TVeza pocetna = veza(forma_, c, red.Izvor, red.Polje);
         if (!pocetna.Izvor) {
-            ADD_FAILURE() << "no data source";
+            if (*red.Izvor) {
+                ADD_FAILURE() << "no data source " << red.Izvor;
+                return;
+            }
+            // A box bound to nothing (a search's): tried as the window stands, by what it shows.
+            odustani();
+            probaj(c, red, (red.Mijenja & Pregled) != 0, pocetna);
+            odustani();
             return;
         }
         const TUvjet uvjet = procitajUvjet(red.Uvjet);
         for (TStanja stanje : {Pregled, Unos, Izmjena}) {
-            if (!(prozor_.Stanja & stanje))
+            // a box that only shows, over a data set no key brings into the state, is tried browsing
+            if (!(prozor_.Stanja & stanje) || (!(red.Mijenja & stanje) && !dostupno(pocetna.Izvor, stanje)))
                 continue;
             // A row's field takes no value while browsing: there every control only shows.
             const TUvjet bezUvjeta;
@@ -418,9 +434,12 @@ private:
         const bool promijenjen = promijeni(c, red);
         upisiUPolja(v.Izvor);
         const String poslije = vrijednost(v.Polje);
+        const bool imaPolje = v.Izvor != nullptr;
         if (mijenja) {
             EXPECT_TRUE(promijenjen) << "the keys do not change what it shows (" << prikazPrije << ")";
-            EXPECT_NE(poslije, prije) << "its field keeps " << prije;
+            if (imaPolje) {
+                EXPECT_NE(poslije, prije) << "its field keeps " << prije;
+            }
         } else {
             EXPECT_EQ(prikaz(c), prikazPrije) << "the keys change what it shows while it is read-only";
             EXPECT_EQ(poslije, prije) << "its field changes while it is read-only";
@@ -515,35 +534,75 @@ private:
     TCuvar &cuvar_;
 };
 
-// A modal window that the menu's window opens: checked while its own loop runs, then closed.
-void provjeriModalni(const TProzor &prozor, TCustomForm *otvarac, TCuvar &cuvar)
+// The button of the menu's window, its page shown first as the clerk clicks the page's tab.
+TControl *dugmeOtvaraca(TCustomForm *otvarac, const char *ime)
+{
+    auto *dugme = dynamic_cast<TControl *>(otvarac->FindComponent(ime));
+    for (TControl *c = dugme; c; c = c->Parent())
+        if (auto *stranica = dynamic_cast<TTabSheet *>(c); stranica && stranica->PageControl())
+            stranica->PageControl()->SetActivePage(stranica);
+    testkit::pump(0);
+    return dugme;
+}
+
+// The modal window of the table's class checked while its own loop runs, once it is the active
+// window; then closed.
+class TModalni {
+public:
+    TModalni(const TProzor &prozor, TCuvar &cuvar) : cuvar_(cuvar)
+    {
+        cuvar.Ceka = prozor.Klasa;
+        korak_.SetInterval(10);
+        korak_.OnTimer = [this, &prozor](TObject *) {
+            TCustomForm *f = Screen->ActiveForm();
+            if (!f || !f->Modal() || f->ClassName() != String(prozor.Klasa))
+                return;
+            korak_.SetEnabled(false);
+            cuvar_.UTestu.insert(f);
+            cuvar_.Ceka.clear();
+            TProvjeraProzora(prozor, f, cuvar_).Sve();
+            Provjeren = true;
+            f->SetModalResult(mrCancel);
+        };
+        korak_.SetEnabled(true);
+    }
+    ~TModalni()
+    {
+        korak_.SetEnabled(false);
+        cuvar_.Ceka.clear();
+    }
+
+    bool Provjeren = false;
+
+private:
+    TCuvar &cuvar_;
+    TTimer korak_{nullptr};
+};
+
+// A window that the menu's window opens: a modal one checked while its loop runs, another one
+// checked once it shows, then closed.
+void provjeriOtvoreni(const TProzor &prozor, TCustomForm *otvarac, TCuvar &cuvar)
 {
     bool provjeren = false;
-    cuvar.Ceka = prozor.Klasa;
-    TTimer korak(nullptr);
-    korak.SetInterval(10);
-    korak.OnTimer = [&](TObject *) {
-        TCustomForm *f = Screen->ActiveForm();
-        if (!f || !f->Modal() || f->ClassName() != String(prozor.Klasa))
-            return;
-        korak.SetEnabled(false);
+    {
+        TModalni modalni(prozor, cuvar);
+        if (auto *fokus = dynamic_cast<TWinControl *>(otvarac->FindComponent(prozor.Fokus)); fokus && fokus->CanFocus())
+            fokus->SetFocus();
+        if (*prozor.Dugme) {
+            if (TControl *dugme = dugmeOtvaraca(otvarac, prozor.Dugme))
+                testkit::click(dugme);
+        } else {
+            Pritisni(prozor.Tipka);
+        }
+        provjeren = modalni.Provjeren;
+    }
+    if (TCustomForm *f = AktivniProzor(); !provjeren && f && !f->Modal() && f->ClassName() == String(prozor.Klasa)) {
         cuvar.UTestu.insert(f);
-        cuvar.Ceka.clear();
         TProvjeraProzora(prozor, f, cuvar).Sve();
         provjeren = true;
-        f->SetModalResult(mrCancel);
-    };
-    korak.SetEnabled(true);
-    if (auto *fokus = dynamic_cast<TWinControl *>(otvarac->FindComponent(prozor.Fokus)); fokus && fokus->CanFocus())
-        fokus->SetFocus();
-    if (*prozor.Dugme) {
-        if (auto *dugme = dynamic_cast<TControl *>(otvarac->FindComponent(prozor.Dugme)))
-            testkit::click(dugme);
-    } else {
-        Pritisni(prozor.Tipka);
+        f->Close();
+        testkit::pump(0);
     }
-    korak.SetEnabled(false);
-    cuvar.Ceka.clear();
     EXPECT_TRUE(provjeren) << (*prozor.Dugme ? prozor.Dugme : prozor.Tipka) << " did not open " << prozor.Klasa;
 }
 
@@ -554,11 +613,21 @@ void Provjeri(const TProzor &prozor)
     PokreniProgram();
     testkit::DialogScript poruke;
     TCuvar cuvar;
-    TCustomForm *otvoren = OtvoriIzMenija(prozor.Meni);
+    const bool krozOtvarac = *prozor.Tipka || *prozor.Dugme;
+    TCustomForm *otvoren = nullptr;
+    {
+        // a window the menu item shows modally is checked while its loop runs
+        std::optional<TModalni> modalni;
+        if (!krozOtvarac)
+            modalni.emplace(prozor, cuvar);
+        otvoren = OtvoriIzMenija(prozor.Meni);
+        if (modalni && modalni->Provjeren)
+            return;
+    }
     ASSERT_NE(otvoren, nullptr) << "no menu item, or it showed no window";
     cuvar.UTestu.insert(otvoren);
-    if (*prozor.Tipka || *prozor.Dugme) {
-        provjeriModalni(prozor, otvoren, cuvar);
+    if (krozOtvarac) {
+        provjeriOtvoreni(prozor, otvoren, cuvar);
     } else {
         ASSERT_EQ(otvoren->ClassName(), String(prozor.Klasa)) << "the menu item showed another window";
         TProvjeraProzora(prozor, otvoren, cuvar).Sve();
