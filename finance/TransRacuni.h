@@ -37,6 +37,7 @@ struct TOpisTransRacuna {
     TOCITransactionManager *(*Transakcija)();
     // The columns: owner code, key, account, kind, description.
     const char *PoljeVlasnika, *Kljuc, *Racun, *Vrsta, *Opis;
+    const char *ImeVlasnika;  // the owner code box's name, "dbeZdrUst"
     const char *LabelaVlasnika, *HintIzboraVlasnika, *LabelaOpisa;
     // The owner's name: a lookup bound with the code and the mode, and its column.
     TOCIQuery *(*NazivVlasnika)();
