@@ -327,8 +327,9 @@ void TTransRacuniForm::StateChange(TObject *)
         }
     }
     const bool lista = opis_.KaoKomitenti || !unos;
-    pnlPretraga->SetEnabled(lista);
-    DBGrid1->SetEnabled(lista);
+    // the toggle too: F2 presses it whatever its panel, and a search saves the row being entered unchecked
+    for (TControl *c : std::initializer_list<TControl *>{pnlPretraga, spbtnFilter, DBGrid1})
+        c->SetEnabled(lista);
 }
 
 void TTransRacuniForm::vlasnikChange()
