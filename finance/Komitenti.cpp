@@ -268,6 +268,8 @@ void TKontoKomitent::SpdBtnKomitClick(TObject *)
 
 void TKontoKomitent::SpeedButton1Click(TObject *)
 {
+    if (uUnosu(Komitenti()))
+        return;  // F9 in the account list presses the button also while it is disabled
     isticanje_->Ukloni();
     PrikaziTransRacuneKomitenta(DBESifraKom->Text());
     isticanje_->Instaliraj();
