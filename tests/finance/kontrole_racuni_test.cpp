@@ -34,8 +34,8 @@ TTipka f2(bool pritisne, TStanja u, const char *opis)
 
 // --- the transaction accounts ----------------------------------------------------------------------
 // Each window opens from its owner's window with that owner's code and starts a new row for it; the
-// rows are then tried afresh. `vlasnik` is the owner's code box, `izbor` the owner pick's window,
-// `datum` the keys in the field list that choose the date column and go on to the value.
+// rows are then tried afresh. `Vlasnik` is the owner's code box, `IzborVlasnika` the class of the
+// owner's pick, `Datum` the keys in the field list that choose the date column and go on to the value.
 
 struct TRacuni {
     const char *Klasa;
@@ -91,13 +91,9 @@ TProzor racuni(const TRacuni &r)
 // Typing into a box of the chart of accounts starts editing its row.
 TKontrola uvijek(const char *ime, const char *naslov) { return {.Ime = ime, .Naslov = naslov, .Mijenja = Uvijek}; }
 
-const std::vector<const char *> KontniPlan = {"Šifarnici", "&Finansijsko-knjigovodstvene", "Kontni &plan"};
-
 std::vector<const char *> kontniPlan(const char *stavka)
 {
-    std::vector<const char *> meni = KontniPlan;
-    meni.push_back(stavka);
-    return meni;
+    return {"Šifarnici", "&Finansijsko-knjigovodstvene", "Kontni &plan", stavka};
 }
 
 const std::vector<TProzor> Prozori = {
