@@ -32,6 +32,13 @@ TTipka f2(bool pritisne, TStanja u, const char *opis)
     return {.Tipka = "F2", .Opis = opis, .Ucinak = pritisne ? Pritisnuto : Nepritisnuto, .Cilj = "spbtnFilter", .U = u};
 }
 
+// The search toggle pressed by F2 puts the focus on the field list.
+const TTipka F2NaPolje{.Tipka = "F2",
+                       .Opis = "the search toggle's click puts the focus on the field list",
+                       .Ucinak = Fokus,
+                       .Cilj = "cmboPolje",
+                       .Fokus = "editVrijednost"};
+
 // --- the transaction accounts ----------------------------------------------------------------------
 // Each window opens from its owner's window with that owner's code and starts a new row for it; the
 // rows are then tried afresh. `Vlasnik` is the owner's code box, `IzborVlasnika` the class of the
@@ -85,6 +92,8 @@ TProzor racuni(const TRacuni &r)
          .Cilj = "editVrijednost",
          .Fokus = "DBGrid1"},
     };
+    if (r.FilterNaF2)
+        p.Tipke.push_back(F2NaPolje);
     return p;
 }
 
@@ -176,7 +185,7 @@ const std::vector<TProzor> Prozori = {
      .Fokus = "DBESifraKom",
      .Stanja = Pregled,
      .Kontrole = {{.Ime = "DBGrid1", .Naslov = "the grid", .Mijenja = Nikad}},
-     .Tipke = {f2(true, Pregled, "the search toggle")}},
+     .Tipke = {f2(true, Pregled, "the search toggle"), F2NaPolje}},
 
     // --- the chart of accounts -----------------------------------------------------------------------
     // "Opis konta (hrv)" is stored nowhere, so it has no row.
