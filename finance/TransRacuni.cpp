@@ -326,10 +326,10 @@ void TTransRacuniForm::StateChange(TObject *)
             opis_.Brojac()->Open();
         }
     }
-    const bool lista = opis_.KaoKomitenti || !unos;
-    // the toggle too: F2 presses it whatever its panel, and a search saves the row being entered unchecked
+    // Moving in the list or searching it saves the row being entered unchecked, so both rest
+    // meanwhile, the clients' too; the toggle with them, as F2 presses it whatever its panel.
     for (TControl *c : std::initializer_list<TControl *>{pnlPretraga, spbtnFilter, DBGrid1})
-        c->SetEnabled(lista);
+        c->SetEnabled(!unos);
 }
 
 void TTransRacuniForm::vlasnikChange()

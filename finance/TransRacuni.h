@@ -52,7 +52,7 @@ struct TOpisTransRacuna {
     const char *PorukaGreske;
     std::vector<std::pair<const char *, const char *>> Kolone;  // field, title
     const char *TabelaPrava;
-    // Clients: only Post saves, stamped by the data set; the list stays usable while editing.
+    // Clients: only Post saves, stamped by the data set.
     bool KaoKomitenti;
     // The unit of the error lines; none: nothing is logged.
     const char *JedinicaLoga;

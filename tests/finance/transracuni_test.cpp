@@ -280,6 +280,34 @@ TEST_F(TransRacuni, TheUnitsWindowLogsAFailedReadAndOnlyInstitutionsAndPayersTra
     }
 }
 
+// Searching or moving in the list saves the row being entered past the window's checks: in every
+// window, the clients' too, the search, its toggle and the list rest while a row is entered.
+template <typename T>
+TTransRacuniForm *novi()
+{
+    return Construct<T>(Application);
+}
+
+TEST_F(TransRacuni, SearchAndListRestWhileARowIsEntered)
+{
+    for (auto otvori : {novi<TTRZdrUstForm>, novi<TTRKomitForm>, novi<TTrRacObvForm>, novi<TTROrgJedForm>}) {
+        forma_.reset(otvori());
+        forma_->Show();
+        testkit::pump();
+        SCOPED_TRACE(forma_->ClassName().toUtf8());
+        const auto upotrebljivo = [&](bool da) {
+            for (TControl *c :
+                 std::initializer_list<TControl *>{forma_->pnlPretraga, forma_->spbtnFilter, forma_->DBGrid1})
+                EXPECT_EQ(c->Enabled(), da) << c->Name().toUtf8();
+        };
+        upotrebljivo(true);
+        forma_->DBNavigator->BtnClick(nbInsert);
+        upotrebljivo(false);
+        forma_->DBNavigator->BtnClick(nbCancel);
+        upotrebljivo(true);
+    }
+}
+
 TEST_F(TransRacuni, EditorLooksAsDesigned)
 {
     TTransRacuniForm *f = urednik();
