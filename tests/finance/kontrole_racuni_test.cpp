@@ -50,7 +50,9 @@ struct TRacuni {
     const char *Tipka, *Dugme;
     const char *Vlasnik, *NaslovVlasnika, *IzborVlasnika, *LabelaOpisa;
     const char *Datum;
-    bool FilterNaF2, PretragaUzUnos;
+    bool FilterNaF2;
+    // Why the search rests while a row is edited, where the description keeps it usable.
+    const char *RazlogPretrage = "";
 };
 
 TProzor racuni(const TRacuni &r)
@@ -74,7 +76,12 @@ TProzor racuni(const TRacuni &r)
         otvara("F9", "dbeBanka", "TBankeForm", "Banke_Izbor"),
         otvara("F9", "dbeBanka", nullptr, "the bank's pick only while editing", Pregled),
         f2(r.FilterNaF2, Pregled, "the search toggle, where its Tag is 999"),
-        f2(r.FilterNaF2 && r.PretragaUzUnos, Izmjena, "the search rests while a row is edited, but the clients'"),
+        {.Tipka = "F2",
+         .Opis = "the search rests while a row is edited",
+         .Ucinak = Nepritisnuto,
+         .Cilj = "spbtnFilter",
+         .U = Izmjena,
+         .Razlog = r.RazlogPretrage},
         {.Tipka = "F9",
          .Opis = "the calendar of a date column, its button sharing the value's Tag 3",
          .Ucinak = Dijalog,
@@ -115,8 +122,7 @@ const std::vector<TProzor> Prozori = {
             .IzborVlasnika = "TPregZdrUstForm",
             .LabelaOpisa = "Opis tr. računa",
             .Datum = "End Up Tab",
-            .FilterNaF2 = true,
-            .PretragaUzUnos = false}),
+            .FilterNaF2 = true}),
     racuni({.Klasa = "TTRKomitForm",
             .Meni = {"Matične evidencije", "&Komitenti"},
             .Tipka = "Alt+T",
@@ -127,7 +133,8 @@ const std::vector<TProzor> Prozori = {
             .LabelaOpisa = "Opis računa",
             .Datum = "End Tab",
             .FilterNaF2 = true,
-            .PretragaUzUnos = true}),
+            .RazlogPretrage = "the description keeps the clients' search and list usable while a row is edited, "
+                              "but searching or moving in the list saves the row being entered past its checks"}),
     racuni({.Klasa = "TTrRacObvForm",
             .Meni = {"Matične evidencije", "O&bveznici (poslodavci)", "Unos/ažuriranje podataka o &obveznicima"},
             .Tipka = "",
@@ -137,8 +144,7 @@ const std::vector<TProzor> Prozori = {
             .IzborVlasnika = "TPregledobvForm",
             .LabelaOpisa = "Opis računa",
             .Datum = "End Up Tab",
-            .FilterNaF2 = false,
-            .PretragaUzUnos = false}),
+            .FilterNaF2 = false}),
     racuni({.Klasa = "TTROrgJedForm",
             .Meni = {"Matične evidencije", "&Organizacione jedinice VOZ"},
             .Tipka = "Alt+T",
@@ -148,8 +154,7 @@ const std::vector<TProzor> Prozori = {
             .IzborVlasnika = "Tpregledorgjedform",
             .LabelaOpisa = "Opis transakcionog računa",
             .Datum = "End Up Tab",
-            .FilterNaF2 = true,
-            .PretragaUzUnos = false}),
+            .FilterNaF2 = true}),
 
     // --- the clients ---------------------------------------------------------------------------------
     // Typing starts no edit: every box only shows while browsing.
