@@ -405,7 +405,8 @@ void TTransRacuniForm::DBNavigatorBeforeAction(TObject *, TNavigateBtn Button)
 {
     TDataSet *redovi = Redovi();
     const bool unos = uUnosu(redovi);
-    if (Button == nbCancel || !unos || (opis_.KaoKomitenti && Button != nbPost))
+    // the clients' too: any other button leaving the row would have the data set save it unchecked
+    if (Button == nbCancel || !unos)
         return;
     if (!CheckFields())
         Abort();

@@ -52,7 +52,7 @@ struct TOpisTransRacuna {
     const char *PorukaGreske;
     std::vector<std::pair<const char *, const char *>> Kolone;  // field, title
     const char *TabelaPrava;
-    // Clients: only Post saves, stamped by the data set.
+    // Clients: stamped by the data set, the server's refusal told in its own words.
     bool KaoKomitenti;
     // The unit of the error lines; none: nothing is logged.
     const char *JedinicaLoga;

@@ -144,6 +144,35 @@ TEST_F(TransRacuni, NextWhileEnteringSavesCommitsThenMovesPostSavesAndStays)
     }
 }
 
+// The clients' window too checks a row being entered before another button leaves it.
+TEST_F(TransRacuni, AClientsAccountIsCheckedBeforeAnotherButtonLeavesIt)
+{
+    TTransRacuniForm *f = urednik<TTRKomitForm>("K0001");
+    TDataSet *d = f->Redovi();
+    ASSERT_EQ(d->State(), dsInsert);
+    d->FieldByName("BANKE_BAN_ID")->SetAsString("101");
+    d->FieldByName("KOMTR_RACUN")->SetAsString("1010000000000051");
+    const auto pritisni = [f](TNavigateBtn dugme) {
+        try {
+            f->DBNavigator->BtnClick(dugme);
+        } catch (const EAbort &) {
+            // a refused check, or Post once the window has saved the row
+        }
+    };
+    pritisni(nbFirst);
+    ASSERT_EQ(d->State(), dsBrowse);
+    ASSERT_TRUE(d->Locate("KOMTR_RACUN", "1010000000000051", {}));
+    pritisni(nbEdit);
+    d->FieldByName("KOMTR_RACUN")->SetAsString("12");
+    dialogs_.answer(mrOk);
+    pritisni(nbFirst);
+    ASSERT_FALSE(dialogs_.requests().empty()) << "saved unchecked";
+    EXPECT_EQ(dialogs_.requests().back().text, String("Vrijednost u polju TRANSAKCIONI RAČUN nije validna!"));
+    EXPECT_EQ(d->State(), dsEdit);
+    pritisni(nbCancel);
+    EXPECT_EQ(findb::vrijednost("select count(*) from komtransracuni where komtr_racun = '12'"), "0");
+}
+
 // Any other refusal of the server is shown and logged by the data module; the account stays
 // entered as typed.
 TEST_F(TransRacuni, AnotherRefusalOfTheServerIsShownAndTheAccountKeptAsTyped)
