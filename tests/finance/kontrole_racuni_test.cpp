@@ -47,7 +47,7 @@ const TTipka F2NaPolje{.Tipka = "F2",
 struct TRacuni {
     const char *Klasa;
     std::vector<const char *> Meni;
-    const char *Tipka, *Dugme;
+    const char *Tipka = "", *Dugme = "";  // the key or the button of the owner's window
     const char *Vlasnik, *NaslovVlasnika, *IzborVlasnika, *LabelaOpisa;
     const char *Datum;
     bool FilterNaF2;
@@ -116,7 +116,6 @@ const std::vector<TProzor> Prozori = {
     racuni({.Klasa = "TTRZdrUstForm",
             .Meni = {"Matične evidencije", "&Zdravstvene ustanove"},
             .Tipka = "Alt+T",
-            .Dugme = "",
             .Vlasnik = "dbeZdrUst",
             .NaslovVlasnika = "Zdravstvena ustanova *",
             .IzborVlasnika = "TPregZdrUstForm",
@@ -126,7 +125,6 @@ const std::vector<TProzor> Prozori = {
     racuni({.Klasa = "TTRKomitForm",
             .Meni = {"Matične evidencije", "&Komitenti"},
             .Tipka = "Alt+T",
-            .Dugme = "",
             .Vlasnik = "dbeZdrUst",
             .NaslovVlasnika = "Komitent *",
             .IzborVlasnika = "TPregKomForm",
@@ -137,7 +135,6 @@ const std::vector<TProzor> Prozori = {
                               "but searching or moving in the list saves the row being entered past its checks"}),
     racuni({.Klasa = "TTrRacObvForm",
             .Meni = {"Matične evidencije", "O&bveznici (poslodavci)", "Unos/ažuriranje podataka o &obveznicima"},
-            .Tipka = "",
             .Dugme = "SpeedButton16",
             .Vlasnik = "dbeObveznik",
             .NaslovVlasnika = "Obveznik *",
@@ -148,7 +145,6 @@ const std::vector<TProzor> Prozori = {
     racuni({.Klasa = "TTROrgJedForm",
             .Meni = {"Matične evidencije", "&Organizacione jedinice VOZ"},
             .Tipka = "Alt+T",
-            .Dugme = "",
             .Vlasnik = "dbeOrgJed",
             .NaslovVlasnika = "Organizaciona jedinica *",
             .IzborVlasnika = "Tpregledorgjedform",
