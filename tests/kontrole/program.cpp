@@ -13,7 +13,7 @@
 #include "tests/programdb/programclient.h"
 #include "tests/programdb/programdb.h"
 
-#include <cerrno>
+#include <cerrno>  // program_invocation_short_name
 #include <set>
 
 namespace kontrole {
@@ -51,7 +51,7 @@ void PokreniProgram() { (void)Baza(); }
 const std::string &Baza()
 {
     static const std::string baza = [] {
-        // named after the program: every area's table is a program of its own, run side by side
+        // a database named after the area's program, so that the areas' programs run side by side
         const std::string ime = programdb::spoji(program_invocation_short_name);
         testkit::runLoader({"demo_bootstrap", ime, testkit::scratchFolder("kontrole") + "/BAN33926.ras"});
         programclient::writeCompleteSettings();
