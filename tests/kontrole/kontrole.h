@@ -48,6 +48,9 @@ struct TKontrola {
     const char *Polje = "";
     // Why the window does otherwise than its description says (the description at fault).
     const char *Razlog = "";
+    // The states of the window's Stanja the row is tried in: fewer where the control stands for
+    // something else in another state (the pairing's side chooses the next new row's while browsing).
+    unsigned Stanja = Uvijek;
 };
 
 // What a key does.

@@ -17,6 +17,7 @@
 #include "platform/dbui/db_edits.h"
 #include "platform/dbui/db_grid.h"
 #include "platform/dbui/db_lookup.h"
+#include "platform/dbui/db_navigator.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/app.h"
 #include "platform/ui/buttons.h"
@@ -89,6 +90,8 @@ String prikaz(TControl *c)
         return IntToStr(int(k->State()));
     if (auto *g = dynamic_cast<TRadioGroup *>(c))
         return IntToStr(g->ItemIndex());
+    if (auto *r = dynamic_cast<TRadioButton *>(c))
+        return IntToStr(int(r->Checked()));
     if (auto *l = dynamic_cast<TComboBox *>(c))
         return IntToStr(l->ItemIndex()) + ":" + l->Text();
     return c->Text();
@@ -223,6 +226,15 @@ private:
         return n ? n->DataSource() : nullptr;
     }
 
+    // The platform's plain navigator of the source, where the window has no navigator of its own.
+    TDBNavigator *obicniNavigator(TDataSource *izvor)
+    {
+        for (int i = 0; i < forma_->ComponentCount(); ++i)
+            if (auto *n = dynamic_cast<TDBNavigator *>(forma_->Components(i)); n && n->DataSource() == izvor)
+                return n;
+        return nullptr;
+    }
+
     // The main window's navigator keys act on the navigator whose Tag the modifier names: none 0,
     // Shift 1, Ctrl 2, Alt 3.
     static TPritisak kljucNavigatora(WORD kod, TFSDBNavigator *n)
@@ -272,11 +284,16 @@ private:
             return true;
         TDataSet *d = izvor ? izvor->DataSet() : nullptr;
         TFSDBNavigator *n = navigator(izvor);
-        if (!d || !d->Active() || !n) {
+        TDBNavigator *obicni = n ? nullptr : obicniNavigator(izvor);
+        if (!d || !d->Active() || (!n && !obicni)) {
             ADD_FAILURE() << "no open data set with a navigator to bring into " << imeStanja(stanje);
             return false;
         }
-        Pritisni(kljucNavigatora(stanje == Unos ? VK_F6 : VK_F5, n));
+        // The main window's keys serve only the system's own navigator; the plain one is clicked.
+        if (n)
+            Pritisni(kljucNavigatora(stanje == Unos ? VK_F6 : VK_F5, n));
+        else
+            Application->SafeCall(obicni, [&] { obicni->BtnClick(stanje == Unos ? nbInsert : nbEdit); });
         if (d->State() != (stanje == Unos ? dsInsert : dsEdit)) {
             ADD_FAILURE() << (stanje == Unos ? "F6" : "F5") << " did not bring " << izvor->Name() << " into "
                           << imeStanja(stanje);
@@ -310,6 +327,12 @@ private:
         return true;
     }
 
+    // Option buttons of one parent are one stop of the tab order, which lands on the chosen one.
+    static bool jednaGrupa(TWinControl *a, TWinControl *b)
+    {
+        return dynamic_cast<TRadioButton *>(a) && dynamic_cast<TRadioButton *>(b) && a->Parent() == b->Parent();
+    }
+
     // Whether Tab from the control before it in the tab order lands on it; where it went.
     bool tabDo(TWinControl *c, std::string &put)
     {
@@ -321,7 +344,7 @@ private:
         Pritisni(TPritisak{VK_TAB, {}});
         TWinControl *sada = Screen->ActiveControl();
         put = " (Tab from " + ime(prije) + " went to " + ime(sada) + ")";
-        return sada == c;
+        return sada == c || jednaGrupa(sada, c);
     }
 
     // What the clerk types into an edit: the row's text, else a date or a digit other than the
@@ -347,7 +370,7 @@ private:
             Pritisni("Space");
             return promijenjeno();
         }
-        if (dynamic_cast<TRadioGroup *>(c) || dynamic_cast<TComboBox *>(c)) {
+        if (dynamic_cast<TRadioGroup *>(c) || dynamic_cast<TRadioButton *>(c) || dynamic_cast<TComboBox *>(c)) {
             for (const char *tipka : {"Down", "Up", "Right", "Left", "Space"}) {
                 Pritisni(tipka);
                 if (promijenjeno())
@@ -389,7 +412,8 @@ private:
         const TUvjet uvjet = procitajUvjet(red.Uvjet);
         for (TStanja stanje : {Pregled, Unos, Izmjena}) {
             // a box that only shows, over a data set no key brings into the state, is tried browsing
-            if (!(prozor_.Stanja & stanje) || (!(red.Mijenja & stanje) && !dostupno(pocetna.Izvor, stanje)))
+            if (!(prozor_.Stanja & red.Stanja & stanje) ||
+                (!(red.Mijenja & stanje) && !dostupno(pocetna.Izvor, stanje)))
                 continue;
             // A row's field takes no value while browsing: there every control only shows.
             const TUvjet bezUvjeta;
