@@ -13,9 +13,7 @@
 #include "tests/programdb/programclient.h"
 #include "tests/programdb/programdb.h"
 
-#include <gtest/gtest.h>
-
-#include <cctype>
+#include <cerrno>  // program_invocation_short_name
 #include <set>
 
 namespace kontrole {
@@ -46,18 +44,6 @@ TMenuItem *stavka(const std::vector<const char *> &meni)
     return s;
 }
 
-// The area whose table runs, by its test suite ("Prozori/Zdravstvo"): its program gets a
-// database of its own, so that the areas' programs run side by side.
-std::string oblast()
-{
-    const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string ime = test ? test->test_suite_name() : "";
-    ime = ime.substr(ime.find('/') + 1);
-    for (char &c : ime)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return ime;
-}
-
 }  // namespace
 
 void PokreniProgram() { (void)Baza(); }
@@ -65,8 +51,10 @@ void PokreniProgram() { (void)Baza(); }
 const std::string &Baza()
 {
     static const std::string baza = [] {
-        const std::string ime = programdb::spoji("kontrole_" + oblast());
-        testkit::runLoader({"demo_bootstrap", ime, testkit::scratchFolder("kontrole") + "/BAN33926.ras"});
+        // named after the program: each area's table runs beside the others on the one cluster
+        const std::string program = program_invocation_short_name;
+        const std::string ime = programdb::spoji(program);
+        testkit::runLoader({"demo_bootstrap", ime, testkit::scratchFolder(program) + "/BAN33926.ras"});
         programclient::writeCompleteSettings();
         UcitajParametre();
         SifraOrgJedinice = "10101";  // a unit of the code list, which the demo's rows name
