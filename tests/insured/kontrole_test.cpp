@@ -127,9 +127,10 @@ const std::vector<TKontrola> DomaciObveznik = {
     {.Ime = "dbeSifraDjelatnosti", .Naslov = "Djelatnost *"},
 };
 
-// A foreign institution, its city and its country under the names the kind gives them.
+// A foreign institution, its city and its country (with its name) under the names the kind
+// gives them.
 std::vector<TKontrola> krankKasa(const char *id, const char *naziv, const char *ulica, const char *grad,
-                                 const char *gradNatpis, const char *drzava)
+                                 const char *gradNatpis, const char *drzava, const char *nazivDrzave)
 {
     return {
         {.Ime = "dbeMBObveznika", .Naslov = id, .Mijenja = Unos},
@@ -137,16 +138,19 @@ std::vector<TKontrola> krankKasa(const char *id, const char *naziv, const char *
         {.Ime = "dbeUlicaSjedista", .Naslov = ulica},
         {.Ime = grad, .Naslov = gradNatpis},
         {.Ime = drzava, .Naslov = "Država"},
+        prikaz(nazivDrzave, "Država: its name", "DSPrivObveznik"),
     };
 }
 
 // The head of a registration: its unit, its number and its deregistration's number.
-std::vector<TKontrola> glava(unsigned jedinica, unsigned broj, const char *natpisBroja = "Broj prijave")
+std::vector<TKontrola> glava(unsigned jedinica, unsigned broj, unsigned brojOdjave,
+                             const char *natpisBroja = "Broj prijave")
 {
     return {
         {.Ime = "dbeSifraorgjedinice", .Naslov = "Org. jedinica *", .Mijenja = jedinica},
         prikaz("editNazivOrgJedinice", "Org. jedinica: its name", "DSUnosPrijave"),
         {.Ime = "dbeBrojPrijave", .Naslov = natpisBroja, .Mijenja = broj},
+        {.Ime = "dbeBrojOdjave", .Naslov = "Broj odjave", .Mijenja = brojOdjave},
     };
 }
 
@@ -186,6 +190,17 @@ std::vector<TTipka> izboriPrijave(TStanja kalendarPocetka)
         f9Nista("dbeDatumStupanjaNaRad", "a deregistration leaves the start as it is", Odjava),
         f9("dbeDatumPrijave", Kalendar, "Kalendar: IzaberiDatum", Unos),
         f9("dbeDatumPrestankaRada", Kalendar, "Kalendar: IzaberiDatum, the end deregistered", Odjava),
+    };
+}
+
+// A foreign institution's country picked (in that state), and the calendars of the start and of
+// the birth date, which serve a new registration only.
+std::vector<TTipka> izboriInoPrijave(const char *drzava, TStanja u)
+{
+    return {
+        f9(drzava, Drzave, "DrzaveIzbor, the institution's country", u),
+        f9Nista("dbeDatumStupanjaNaRad", "the start's calendar only for a new registration", Izmjena),
+        f9Nista("dbeDatumRodjenja", "the birth date's calendar only for a new holder", Izmjena),
     };
 }
 
@@ -378,8 +393,7 @@ const std::vector<TProzor> Prozori = {
      // the bakery's registration: a holder with a member, open-ended
      .Ulazi = naciniPrijave(NoviObveznik, "Edit6", "L-001"),
      .Kontrole = spoji<TKontrola>({
-         glava(UnosIIzmjena, Unos),
-         {{.Ime = "dbeBrojOdjave", .Naslov = "Broj odjave", .Mijenja = Odjava}},
+         glava(UnosIIzmjena, Unos, Odjava),
          DomaciObveznik,
          {{.Ime = "dbeJMBG", .Naslov = "&JMBG *", .Mijenja = Unos}},
          osoba(DomacaOsoba),
@@ -412,8 +426,7 @@ const std::vector<TProzor> Prozori = {
      .Ulazi = naciniPrijave(NoviObveznik, "Edit6", "L-001"),
      .Kontrole = spoji<TKontrola>({
          // the unit is the operator's in a new registration and the registration's in a change
-         glava(Nikad, UnosIIzmjena),
-         {{.Ime = "dbeBrojOdjave", .Naslov = "Broj odjave", .Mijenja = Odjava}},
+         glava(Nikad, UnosIIzmjena, Odjava),
          DomaciObveznik,
          {{.Ime = "dbeJMBG", .Naslov = "&JMBG *", .Mijenja = Unos}},
          osoba(DomacaOsoba,
@@ -449,12 +462,10 @@ const std::vector<TProzor> Prozori = {
      // Greta Schmidt's, insured in Germany, with her husband
      .Ulazi = naciniPrijave(NovaUstanova, "Edit6", "INO-5"),
      .Kontrole = spoji<TKontrola>({
-         glava(UnosIIzmjena, UnosIIzmjena),
-         {{.Ime = "dbeBrojOdjave", .Naslov = "Broj odjave", .Mijenja = Odjava}},
+         glava(UnosIIzmjena, UnosIIzmjena, Odjava),
          krankKasa("&ID bol.blagajne *", "Naziv bol.blagajne *", "Ulica i broj", "dbeGrad", "Grad",
-                   "dbeDrzavaKrankKase"),
+                   "dbeDrzavaKrankKase", "dbeNazivDrzaveKrankKase"),
          {
-             prikaz("dbeNazivDrzaveKrankKase", "Država: its name", "DSPrivObveznik"),
              {.Ime = "dbeSifraDjelatnosti", .Naslov = "Djelatnost *"},
              {.Ime = "dbeJMBG", .Naslov = "&JMBG *", .Mijenja = Unos},
          },
@@ -469,10 +480,8 @@ const std::vector<TProzor> Prozori = {
      }),
      .Tipke = spoji<TTipka>({
          izboriPrijave(Unos),
+         izboriInoPrijave("dbeDrzavaKrankKase", Izmjena),
          {
-             f9("dbeDrzavaKrankKase", Drzave, "DrzaveIzbor, the institution's country", Izmjena),
-             f9Nista("dbeDatumStupanjaNaRad", "the start's calendar only for a new registration", Izmjena),
-             f9Nista("dbeDatumRodjenja", "the birth date's calendar only for a new holder", Izmjena),
              f9Nista("dbeDatumPrijave", "the date's calendar only for a new registration", Izmjena),
          },
          stranicePrijave("Alt"),
@@ -482,13 +491,11 @@ const std::vector<TProzor> Prozori = {
      .Meni = {"Matične evidencije", "Prijave osiguranih lica", "Č&lanovi porodice lica zaposlenih u inostranstvu"},
      .Ulazi = naciniPrijave(NovaUstanova, "Edit6", "CP-1"),
      .Kontrole = spoji<TKontrola>({
-         glava(UnosIIzmjena, Unos),
-         // shown as stored
-         {{.Ime = "dbeBrojOdjave", .Naslov = "Broj odjave", .Mijenja = Nikad}},
+         // the deregistration's number shown as stored
+         glava(UnosIIzmjena, Unos, Nikad),
          krankKasa("&ID bol.blagajne *", "Naziv bol.blagajne *", "Ulica i broj", "dbeMjesto", "Grad",
-                   "dbeSifraDrzave"),
+                   "dbeSifraDrzave", "dbeNazivDrzave"),
          {
-             prikaz("dbeNazivDrzave", "Država: its name", "DSPrivObveznik"),
              {.Ime = "dbeJMBG", .Naslov = "JMBG zaposl. u inostr. *", .Mijenja = Unos},
          },
          osoba({"dbePrezime", "dbeIme", "dbeInoID", "dbeDjevPrezime", "dbeUlica", "editZIPkod", "dbeSifraanimanja",
@@ -502,11 +509,9 @@ const std::vector<TProzor> Prozori = {
      }),
      .Tipke = spoji<TTipka>({
          izboriPrijave(Unos),
+         izboriInoPrijave("dbeSifraDrzave", Unos),
          {
              f9Nista("dbeDatumPrijave", "the date received stays in a change", Izmjena, DatumPrijemaURazlogu),
-             f9("dbeSifraDrzave", Drzave, "DrzaveIzbor, the institution's country", Unos),
-             f9Nista("dbeDatumStupanjaNaRad", "the start's calendar only for a new registration", Izmjena),
-             f9Nista("dbeDatumRodjenja", "the birth date's calendar only for a new holder", Izmjena),
              f9("dbeDatumOdjave", Kalendar, "Kalendar: IzaberiDatum, the deregistration's date", Odjava),
          },
          stranicePrijave("Alt"),
@@ -517,11 +522,11 @@ const std::vector<TProzor> Prozori = {
      // Hans Müller's sick list, with its end
      .Ulazi = naciniPrijave(NovaUstanova, "Edit1", "DE7700112233"),
      .Kontrole = spoji<TKontrola>({
-         glava(UnosIIzmjena, Unos, "Broj bolesničkog lista *"),
+         // a sick list has no deregistration's number
+         glava(UnosIIzmjena, Unos, Nikad, "Broj bolesničkog lista *"),
          krankKasa("&ID bol. blagajne *", "Naziv bol. blagajne *", "Ulica i broj sjedišta", "dbeMjesto", "Mjesto",
-                   "dbeSifraDrzave"),
+                   "dbeSifraDrzave", "dbeNazivDrzave"),
          {
-             prikaz("dbeNazivDrzave", "Država: its name", "DSPrivObveznik"),
              {.Ime = "dbeJMBG", .Naslov = "JMBG / ID *", .Mijenja = Unos},
          },
          osoba(DomacaOsoba),
@@ -538,10 +543,8 @@ const std::vector<TProzor> Prozori = {
      }),
      .Tipke = spoji<TTipka>({
          izboriPrijave(Unos),
+         izboriInoPrijave("dbeSifraDrzave", Unos),
          {
-             f9("dbeSifraDrzave", Drzave, "DrzaveIzbor, the institution's country", Unos),
-             f9Nista("dbeDatumStupanjaNaRad", "the start's calendar only for a new sick list", Izmjena),
-             f9Nista("dbeDatumRodjenja", "the birth date's calendar only for a new holder", Izmjena),
              f9("dbeDatumPotvrde", Kalendar, "Kalendar: the certificate's date", Izmjena),
              f9("dbeDatumPrestankaRada", Kalendar, "Kalendar: a sick list's end corrected", Izmjena),
              f9Nista("dbeDatumPrijave", "the deregistration's date is not changed here", Odjava),
