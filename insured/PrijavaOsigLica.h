@@ -350,8 +350,8 @@ private:
     void pokaziPanelOdjave(bool odjava);
 
     // --- fields (PrijavaOsigLicaPolja.cpp) ---
-    void brojPromijenjen(TDBEdit *polje, TDopunjavanje &dopuna, String &zadnji, TOCIQuery *upit, const char *parametar,
-                         bool &poznat);
+    void brojPromijenjen(TDBEdit *polje, TDopunjavanje &dopuna, String &zadnji, TDataSource *izvor,
+                         const char *parametar, bool &poznat);
     bool noviNosilac(const String &jmbg);
     bool upisiNovogNosioca(const String &jmbg, TDateTime rodjen, const String &spol);
     void isprazniZip(TEdit *kod, TEdit *mjesto);
