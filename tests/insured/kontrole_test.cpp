@@ -70,15 +70,31 @@ const char *const NovaUstanova = "ZZ9900000001";
 // "&Prijava" starts a new registration, in which a new holder and a new payer are typed; a
 // change ("P&romjena") and a deregistration ("&Odjava") start on the registration picked in
 // "Pretraživanje podataka o prijavama osiguranja", searched by the text typed into its field.
-std::vector<TUlaz> naciniPrijave(const char *obveznik, const char *poljePretrage, const char *pretraga)
+std::vector<TUlaz> naciniPrijave(const char *obveznik, const char *poljePretrage, const char *pretraga,
+                                 const char *jmbg = NoviJMBG)
 {
     const TOdgovor izbor{
         .Klasa = "TfrmPregledPrijava", .Upis = {{poljePretrage, pretraga}}, .Tipke = "Alt+T", .Dugme = "btnOK"};
     return {
-        {.Stanje = Unos, .Tipke = "Alt+P", .Upis = {{"dbeJMBG", NoviJMBG}, {"dbeMBObveznika", obveznik}}},
+        {.Stanje = Unos, .Tipke = "Alt+P", .Upis = {{"dbeJMBG", jmbg}, {"dbeMBObveznika", obveznik}}},
         {.Stanje = Izmjena, .Tipke = "Alt+R", .Odgovor = izbor},
         {.Stanje = Odjava, .Tipke = "Alt+O", .Odgovor = izbor},
     };
+}
+
+// A holder and a payer the fund knows only show in a new registration: what was typed into them
+// would be lost, as the registration writes nothing of them.
+const char *const PoznatiURazlogu = "the description lets a new registration type into a known holder's and payer's "
+                                    "data, which its accept never writes: the clerk's corrections would be lost";
+
+std::vector<TKontrola> poznati(std::vector<TKontrola> redovi)
+{
+    for (TKontrola &k : redovi)
+        if (k.Mijenja == UnosIIzmjena) {
+            k.Mijenja = Izmjena;
+            k.Razlog = PoznatiURazlogu;
+        }
+    return redovi;
 }
 
 // The holder's person, typed in a new registration and corrected in a change; the boxes Tab
@@ -171,8 +187,9 @@ std::vector<TKontrola> dno(const char *datumPrijave, unsigned mijenjaDatum, unsi
     };
 }
 
-// The picks of the registration's own fields, a holder's and a payer's, in each mode.
-std::vector<TTipka> izboriPrijave(TStanja kalendarPocetka)
+// The picks of the registration's own fields, a holder's and a payer's, in each mode; those of
+// the holder's data tried where his data may be typed (`osoba`).
+std::vector<TTipka> izboriPrijave(TStanja kalendarPocetka, TStanja osoba = Unos)
 {
     return {
         f9("dbeJMBG", Osobe, "OsiguraniciIzbor, while a registration is new", Unos),
@@ -180,12 +197,12 @@ std::vector<TTipka> izboriPrijave(TStanja kalendarPocetka)
         f9("dbeMBObveznika", Obveznici, "ObvezniciIzbor, while a registration is new", Unos),
         f9Nista("dbeMBObveznika", "the payer's pick only in a new registration", Izmjena),
         f9("editZIPkod", "TZipForm", "ZipKodoviIzbor", Izmjena),
-        f9("dbeSifraanimanja", "TZanimanjaForm", "ZanimanjaIzbor", Unos),
+        f9("dbeSifraanimanja", "TZanimanjaForm", "ZanimanjaIzbor", osoba),
         f9("dbeDrzava", Drzave, "DrzaveIzbor", Izmjena),
         f9Nista("dbeDrzava", "the citizenship's pick only while the holder is entered", Pregled),
         f9("dbeOsnov", "TFRMOsnovOsig", "OsnovOsiguranjaIzbor", Unos),
         f9Nista("dbeOsnov", "a deregistration leaves the basis as it is", Odjava),
-        f9("dbeDatumRodjenja", Kalendar, "Kalendar: IzaberiDatum", Unos),
+        f9("dbeDatumRodjenja", Kalendar, "Kalendar: IzaberiDatum", osoba),
         f9("dbeDatumStupanjaNaRad", Kalendar, "Kalendar: IzaberiDatum", kalendarPocetka),
         f9Nista("dbeDatumStupanjaNaRad", "a deregistration leaves the start as it is", Odjava),
         f9("dbeDatumPrijave", Kalendar, "Kalendar: IzaberiDatum", Unos),
@@ -423,14 +440,15 @@ const std::vector<TProzor> Prozori = {
 
     {.Klasa = "TPrijavaDetasiranihLicaForm",
      .Meni = {"Matične evidencije", "Prijave osiguranih lica", "Prijava detaširanih osiguranih lica (ZIN-1,2)"},
-     .Ulazi = naciniPrijave(NoviObveznik, "Edit6", "L-001"),
+     // a new registration of a person and with a payer the fund knows: the bakery's worker who left
+     .Ulazi = naciniPrijave("4200000000999", "Edit6", "L-001", "0303979170009"),
      .Kontrole = spoji<TKontrola>({
          // the unit is the operator's in a new registration and the registration's in a change
          glava(Nikad, UnosIIzmjena, Odjava),
-         DomaciObveznik,
+         poznati(DomaciObveznik),
          {{.Ime = "dbeJMBG", .Naslov = "&JMBG *", .Mijenja = Unos}},
-         osoba(DomacaOsoba,
-               {"dbeImeRoditelja", "dbeDjevPrezime", "dbeSifraanimanja", "dbeDatumRodjenja", "dbeDrzava"}),
+         poznati(osoba(DomacaOsoba,
+                       {"dbeImeRoditelja", "dbeDjevPrezime", "dbeSifraanimanja", "dbeDatumRodjenja", "dbeDrzava"})),
          {
              {.Ime = "dbeBrsati", .Naslov = SatiISati, .Misem = true},
              {.Ime = "dbeOsnov", .Naslov = "Osnov osig. *"},
@@ -446,8 +464,9 @@ const std::vector<TProzor> Prozori = {
          dno("Datum prijave *", UnosIIzmjena, Odjava),
      }),
      .Tipke = spoji<TTipka>({
-         izboriPrijave(Izmjena),
+         izboriPrijave(Izmjena, Izmjena),
          {
+             f9Nista("dbeSifraanimanja", "a known holder's data only show", Unos, PoznatiURazlogu),
              f9("dbeMBObveznika1", Obveznici, "ObvezniciIzbor of the foreign institutions", Izmjena),
              f9Nista("dbeMBObveznika1", "the institution's pick only while a registration is entered", Pregled),
              f9Nista("dbeSifraorgjedinice", "the unit is not chosen here", Unos),
