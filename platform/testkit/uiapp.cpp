@@ -98,6 +98,19 @@ void typeText(const std::string &utf8)
     pump(5);
 }
 
+void doubleClick(TControl *control)
+{
+    click(control);
+    QWidget *w = widgetOf(control);
+    const QPointF centre(w->width() / 2, w->height() / 2);
+    const QPointF global = w->mapToGlobal(centre);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &twice);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+    pump(10);
+}
+
 void click(TControl *control)
 {
     QWidget *w = widgetOf(control);
