@@ -109,6 +109,7 @@ struct TOdgovor {
 // way of its own is tried only in the states it has a way into.
 struct TUlaz {
     TStanja Stanje;
+    // "": the navigator's own way (its key, or a click of the platform's plain navigator)
     const char *Tipke;
     // The data source whose rows it brings into the state, and whose data set must then be in
     // it; "" every row of the window, the first navigator's data set in the state.
@@ -128,6 +129,8 @@ struct TProzor {
     const char *Tipka = "";
     const char *Fokus = "";
     const char *Dugme = "";
+    // The button is a box the clerk double-clicks (a name box that opens a window).
+    bool Dvoklik = false;
     // The buttons (mrYes ...) that answer, in order, the message boxes shown on the way to it.
     std::vector<int> Odgovori = {};
     // The row the window is moved to first ("field=value" of its first navigator's data set).

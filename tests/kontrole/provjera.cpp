@@ -272,10 +272,15 @@ private:
         return nullptr;
     }
 
+    // The data source of the window's first navigator (the system's own, else the platform's).
     TDataSource *prviIzvor()
     {
-        TFSDBNavigator *n = prviNavigator();
-        return n ? n->DataSource() : nullptr;
+        if (TFSDBNavigator *n = prviNavigator())
+            return n->DataSource();
+        for (int i = 0; i < forma_->ComponentCount(); ++i)
+            if (auto *n = dynamic_cast<TDBNavigator *>(forma_->Components(i)))
+                return n->DataSource();
+        return nullptr;
     }
 
     // The platform's plain navigator of the source, where the window has no navigator of its own.
@@ -319,6 +324,8 @@ private:
                 continue;
             if (TFSDBNavigator *n = navigator(izvor))
                 Pritisni(kljucNavigatora(VK_F7, n));
+            else if (TDBNavigator *obicni = obicniNavigator(izvor))
+                Application->SafeCall(obicni, [&] { obicni->BtnClick(nbCancel); });
             if (d->State() != dsBrowse)
                 d->Cancel();
         }
@@ -373,8 +380,12 @@ private:
     bool udji(const TUlaz &u, TStanja stanje)
     {
         aktiviraj();
+        TDataSource *izvor = *u.Izvor ? dynamic_cast<TDataSource *>(forma_->FindComponent(u.Izvor)) : prviIzvor();
         cuvar_.Odgovor = *u.Odgovor.Klasa ? &u.Odgovor : nullptr;
         cuvar_.Odgovoreno = false;
+        // a way without keys of its own takes the navigator's, then types its text
+        if (!*u.Tipke && !naNavigatoru(izvor, stanje))
+            return false;
         Pritisni(u.Tipke);
         testkit::pump(0);
         cuvar_.Odgovor = nullptr;
@@ -382,7 +393,6 @@ private:
             ADD_FAILURE() << u.Tipke << " opened no " << u.Odgovor.Klasa << cuvar_.OpisOtvorenih();
         for (const TUpisTeksta &p : u.Upis)
             Upisi(forma_, p);
-        TDataSource *izvor = *u.Izvor ? dynamic_cast<TDataSource *>(forma_->FindComponent(u.Izvor)) : prviIzvor();
         TDataSet *d = izvor ? izvor->DataSet() : nullptr;
         if (!d || d->State() != (stanje == Unos ? dsInsert : dsEdit)) {
             ADD_FAILURE() << u.Tipke << " did not bring " << (izvor ? izvor->Name().toUtf8() : std::string(u.Izvor))
@@ -403,6 +413,13 @@ private:
             return true;
         if (const TUlaz *u = ulaz(izvor, stanje))
             return udji(*u, stanje);
+        return naNavigatoru(izvor, stanje);
+    }
+
+    // The source's data set in the state by its navigator: the main window's keys, or a click of
+    // the platform's plain navigator.
+    bool naNavigatoru(TDataSource *izvor, TStanja stanje)
+    {
         TDataSet *d = izvor ? izvor->DataSet() : nullptr;
         TFSDBNavigator *n = navigator(izvor);
         TDBNavigator *obicni = n ? nullptr : obicniNavigator(izvor);
@@ -730,7 +747,9 @@ void provjeriOtvoreni(const TProzor &prozor, TCustomForm *otvarac, TCuvar &cuvar
             fokus->SetFocus();
         if (*prozor.Dugme) {
             Pritisni(prozor.Tipka);  // what the button needs first (its tab filled as it is shown)
-            if (TControl *dugme = dugmeOtvaraca(otvarac, prozor.Dugme))
+            if (TControl *dugme = dugmeOtvaraca(otvarac, prozor.Dugme); dugme && prozor.Dvoklik)
+                testkit::doubleClick(dugme);
+            else if (dugme)
                 testkit::click(dugme);
         } else {
             Pritisni(prozor.Tipka);
