@@ -690,6 +690,29 @@ const std::vector<TProzor> Prozori = {
                 .Cilj = "btnOK",
                 .Fokus = "DBGrid1"}}},
 
+    // The quick registration, which the medical approvals open on a new approval by a double
+    // click of the person's name: a person new to the fund typed, with his registration's
+    // institution.
+    {.Klasa = "TFormPrijava",
+     .Meni = {"Med. e&videncije", "&Medicinska odobrenja"},
+     .Tipka = "F6",
+     .Dugme = "EImeOsig",
+     .Dvoklik = true,
+     // a person new to the fund, whose number is typed first: the box keeps the focus until it
+     // holds thirteen digits (a person of the main database is corrected where an approval names
+     // him)
+     .Ulazi = {{.Stanje = Unos, .Tipke = "", .Upis = {{"JMBG", NoviJMBG}}}},
+     .Kontrole =
+         {
+             {.Ime = "JMBG", .Naslov = "JMBG"},
+             {.Ime = "Prezime", .Naslov = "Prezime"},
+             {.Ime = "Ime", .Naslov = "Ime"},
+             {.Ime = "Adresa", .Naslov = "Adresa"},
+             {.Ime = "DBLookupComboBox1", .Naslov = "Mjesto"},
+             {.Ime = "DBLookupComboBox2", .Naslov = "Institucija"},
+             {.Ime = "DBEdit1", .Naslov = "Napomena"},
+         }},
+
     // --- the searches ---
 
     // Registrations searched by any combination of the person's, the payer's and the
