@@ -56,8 +56,8 @@ struct TOpisPrijave {
     const char *PoljeOsnova;
     bool ProvjeraKraja;         // an end of work before its start is refused
     bool BrojPrijaveUPromjeni;  // a change may correct the registration's number
-    bool KalendarSamoZaNovu;    // the calendars of the start, the birth and the date received
-                                // only for a new registration
+    bool KalendarSamoZaNovu;    // the calendars of the start and the birth only for a new
+                                // registration
     // A change goes on without a member whose person could not be created; the member is told
     // of once the change is confirmed.
     bool PromjenaBezNeuspjelogClana;
@@ -98,4 +98,6 @@ struct TOpisPrijave {
     TDatumDnevnika DnevnikNovogObveznika = TDatumDnevnika::Prihvat;
     TDatumDnevnika DnevnikNovogNosioca = TDatumDnevnika::Prihvat;
     TDatumDnevnika DnevnikIzmjena = TDatumDnevnika::Prihvat;
+    // The calendar of the date received only for a new registration.
+    bool KalendarPrijemaSamoZaNovu = false;
 };

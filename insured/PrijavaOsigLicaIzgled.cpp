@@ -485,8 +485,9 @@ void TPrijavaOsigLicaForm::poveziDogadjaje()
     kalendar(spbtnDatumPrestankaRada, DSUnosPrijave, dm_->Kolone().Kraj);
     kalendar(spbtnDatumOdjave, DSUnosPrijave, "TRA_OSIG_ODJAVADATUM");
     // the date received, or the date of the change while one is made
-    naKlik(spbtnDatumPrijave, [this, samoNovi] {
-        izaberiDatum(DSUnosPrijave, mod_ == mrPromjena ? "SYSDATUM" : dm_->Kolone().DatumPrijema, samoNovi);
+    naKlik(spbtnDatumPrijave, [this] {
+        izaberiDatum(DSUnosPrijave, mod_ == mrPromjena ? "SYSDATUM" : dm_->Kolone().DatumPrijema,
+                     opis_.KalendarPrijemaSamoZaNovu);
     });
 
     FSDBNavigator2->BeforeAction = [this](TObject *s, TNavigateBtn b) { FSDBNavigator2BeforeAction(s, b); };
