@@ -565,6 +565,7 @@ const std::vector<TProzor> Prozori = {
          izboriInoPrijave("dbeSifraDrzave", Unos),
          {
              f9("dbeDatumPotvrde", Kalendar, "Kalendar: the certificate's date", Izmjena),
+             f9("dbeDatumPrijave", Kalendar, "Kalendar: the date in a change too", Izmjena),
              f9("dbeDatumPrestankaRada", Kalendar, "Kalendar: a sick list's end corrected", Izmjena),
              f9Nista("dbeDatumPrijave", "the deregistration's date is not changed here", Odjava),
          },
