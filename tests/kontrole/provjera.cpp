@@ -90,6 +90,15 @@ String prikaz(TControl *c)
         return IntToStr(g->ItemIndex());
     if (auto *l = dynamic_cast<TComboBox *>(c))
         return IntToStr(l->ItemIndex()) + ":" + l->Text();
+    // a grid its current cell, with what its cell editor holds where the row takes it
+    if (auto *g = dynamic_cast<TDBGrid *>(c)) {
+        TDataSet *d = g->DataSource() ? g->DataSource()->DataSet() : nullptr;
+        if (d && (d->State() == dsInsert || d->State() == dsEdit))
+            g->UpdateData();
+        else if (g->EditorMode())
+            return "a cell editor";
+        return g->SelectedField() ? g->SelectedField()->AsString() : String();
+    }
     return c->Text();
 }
 
@@ -119,6 +128,27 @@ TUvjet procitajUvjet(const std::string &uvjet)
     for (std::string v; std::getline(lista, v, ',');)
         u.Vrijednosti.push_back(v);
     return u;
+}
+
+// The window's first navigator, whose data set is the window's own.
+TFSDBNavigator *prviNavigator(TCustomForm *forma)
+{
+    for (int i = 0; i < forma->ComponentCount(); ++i)
+        if (auto *n = dynamic_cast<TFSDBNavigator *>(forma->Components(i)))
+            return n;
+    return nullptr;
+}
+
+// The window moved to the row "field=value" of its first navigator's data set.
+void naRed(TCustomForm *forma, const char *red)
+{
+    if (!*red)
+        return;
+    const TUvjet uvjet = procitajUvjet(red);
+    TFSDBNavigator *n = prviNavigator(forma);
+    TDataSet *d = n && n->DataSource() ? n->DataSource()->DataSet() : nullptr;
+    ASSERT_TRUE(d && d->Locate(String(uvjet.Polje), String(uvjet.Vrijednosti.front()), {}))
+        << forma->ClassName() << " has no row " << red;
 }
 
 // The modal windows that open while the window is checked: each noted by its class and closed,
@@ -177,13 +207,9 @@ public:
 
     void Sve()
     {
-        if (*prozor_.Red) {
-            const TUvjet red = procitajUvjet(prozor_.Red);
-            TDataSource *izvor = prviIzvor();
-            ASSERT_TRUE(izvor && izvor->DataSet() &&
-                        izvor->DataSet()->Locate(String(red.Polje), String(red.Vrijednosti.front()), {}))
-                << "no row " << prozor_.Red;
-        }
+        naRed(forma_, prozor_.Red);
+        if (::testing::Test::HasFatalFailure())
+            return;
         for (const TKontrola &red : prozor_.Kontrole)
             provjeriKontrolu(red);
         for (const TTipka &t : prozor_.Tipke)
@@ -208,17 +234,9 @@ private:
         return nullptr;
     }
 
-    TFSDBNavigator *prviNavigator()
-    {
-        for (int i = 0; i < forma_->ComponentCount(); ++i)
-            if (auto *n = dynamic_cast<TFSDBNavigator *>(forma_->Components(i)))
-                return n;
-        return nullptr;
-    }
-
     TDataSource *prviIzvor()
     {
-        TFSDBNavigator *n = prviNavigator();
+        TFSDBNavigator *n = prviNavigator(forma_);
         return n ? n->DataSource() : nullptr;
     }
 
@@ -257,7 +275,7 @@ private:
             if (d->State() != dsBrowse)
                 d->Cancel();
         }
-        if (TFSDBNavigator *n = prviNavigator(); n && n->CanFocus()) {
+        if (TFSDBNavigator *n = prviNavigator(forma_); n && n->CanFocus()) {
             n->SetFocus();
             testkit::pump(0);
         }
@@ -339,8 +357,13 @@ private:
             Pritisni("Space");
             return promijenjeno();
         }
-        if (dynamic_cast<TRadioGroup *>(c) || dynamic_cast<TComboBox *>(c)) {
-            for (const char *tipka : {"Down", "Up", "Right", "Left", "Space"}) {
+        const bool grupa = dynamic_cast<TRadioGroup *>(c);
+        if (grupa || dynamic_cast<TComboBox *>(c)) {
+            // Space selects in a group; in a list it would open the list's popup and leave it open
+            std::vector<const char *> tipke = {"Down", "Up", "Right", "Left"};
+            if (grupa)
+                tipke.push_back("Space");
+            for (const char *tipka : tipke) {
                 Pritisni(tipka);
                 if (promijenjeno())
                     return true;
@@ -387,23 +410,30 @@ private:
                         << "a new row's value";
                 }
                 if (postavi(pocetna.Izvor, u, v))
-                    probaj(c, red, (red.Mijenja & stanje) != 0, veza(forma_, c, red.Izvor, red.Polje));
+                    probaj(c, red, stanje, veza(forma_, c, red.Izvor, red.Polje));
             }
         }
         odustani();
     }
 
-    void probaj(TControl *c, const TKontrola &red, bool mijenja, const TVeza &v)
+    void probaj(TControl *c, const TKontrola &red, TStanja stanje, const TVeza &v)
     {
+        const bool mijenja = (red.Mijenja & stanje) != 0;
+        const bool klikom = (red.Klikom & stanje) != 0;
         auto *w = dynamic_cast<TWinControl *>(c);
         if (*red.Put)
             Pritisni(red.Put);
         std::string put;
-        const bool tabom = w && tabDo(w, put);
-        if (mijenja && !tabom)
+        // Tab never lands on a control out of the tab order, nor on one that cannot take the
+        // focus; it is not tried there, as leaving the box before could run that box's own step
+        // (a new row saved when its last amount is left).
+        const bool tabom = w && w->TabStop() && w->CanFocus() && tabDo(w, put);
+        if (mijenja && !tabom && !klikom)
             ADD_FAILURE() << "Tab does not reach it" << put;
         if (!mijenja && red.VanTaba && tabom)
             ADD_FAILURE() << "Tab reaches it while it is read-only" << put;
+        if (klikom && tabom)
+            ADD_FAILURE() << "Tab reaches it, where the clerk clicks it" << put;
         if (!tabom) {
             if (!w || !w->CanFocus()) {
                 if (mijenja)
@@ -497,6 +527,9 @@ private:
             break;
         case TUcinak::Nepritisnuto: EXPECT_TRUE(dugme && dugme->Down() == dolje) << t.Cilj << " went down or up"; break;
         case TUcinak::Vidljivo: EXPECT_TRUE(cilj && cilj->Visible()) << t.Cilj << " does not show"; break;
+        case TUcinak::Prazno:
+            EXPECT_TRUE(cilj && cilj->Text().IsEmpty()) << t.Cilj << " shows " << (cilj ? prikaz(cilj) : String());
+            break;
         case TUcinak::Stranica: {
             auto *stranica = dynamic_cast<TTabSheet *>(cilj);
             EXPECT_TRUE(stranica && stranica->PageControl()->ActivePage() == stranica) << t.Cilj << " is not shown";
@@ -515,9 +548,13 @@ private:
     TCuvar &cuvar_;
 };
 
-// A modal window that the menu's window opens: checked while its own loop runs, then closed.
-void provjeriModalni(const TProzor &prozor, TCustomForm *otvarac, TCuvar &cuvar)
+// A window that the menu's window opens: a modal one checked while its own loop runs, any other
+// once it shows; then closed.
+void provjeriOtvoreni(const TProzor &prozor, TCustomForm *otvarac, TCuvar &cuvar)
 {
+    naRed(otvarac, prozor.RedOtvaraca);
+    if (::testing::Test::HasFatalFailure())
+        return;
     bool provjeren = false;
     cuvar.Ceka = prozor.Klasa;
     TTimer korak(nullptr);
@@ -534,16 +571,29 @@ void provjeriModalni(const TProzor &prozor, TCustomForm *otvarac, TCuvar &cuvar)
         f->SetModalResult(mrCancel);
     };
     korak.SetEnabled(true);
+    std::set<TCustomForm *> prije;
+    for (int i = 0; i < Screen->FormCount(); ++i)
+        prije.insert(Screen->Forms(i));
     if (auto *fokus = dynamic_cast<TWinControl *>(otvarac->FindComponent(prozor.Fokus)); fokus && fokus->CanFocus())
         fokus->SetFocus();
+    if (*prozor.Tipka)
+        Pritisni(prozor.Tipka);
     if (*prozor.Dugme) {
         if (auto *dugme = dynamic_cast<TControl *>(otvarac->FindComponent(prozor.Dugme)))
             testkit::click(dugme);
-    } else {
-        Pritisni(prozor.Tipka);
     }
     korak.SetEnabled(false);
     cuvar.Ceka.clear();
+    for (int i = 0; i < Screen->FormCount() && !provjeren; ++i) {
+        TCustomForm *f = Screen->Forms(i);
+        if (prije.count(f) || !f->Visible() || f->ClassName() != String(prozor.Klasa))
+            continue;
+        cuvar.UTestu.insert(f);
+        TProvjeraProzora(prozor, f, cuvar).Sve();
+        provjeren = true;
+        f->Close();
+        testkit::pump(0);
+    }
     EXPECT_TRUE(provjeren) << (*prozor.Dugme ? prozor.Dugme : prozor.Tipka) << " did not open " << prozor.Klasa;
 }
 
@@ -558,7 +608,7 @@ void Provjeri(const TProzor &prozor)
     ASSERT_NE(otvoren, nullptr) << "no menu item, or it showed no window";
     cuvar.UTestu.insert(otvoren);
     if (*prozor.Tipka || *prozor.Dugme) {
-        provjeriModalni(prozor, otvoren, cuvar);
+        provjeriOtvoreni(prozor, otvoren, cuvar);
     } else {
         ASSERT_EQ(otvoren->ClassName(), String(prozor.Klasa)) << "the menu item showed another window";
         TProvjeraProzora(prozor, otvoren, cuvar).Sve();
