@@ -63,6 +63,10 @@ TOpisZaglavlja zaglavlje(const char *ime, const char *naslov, const char *vrsta,
         .RijecStranke = "SIFRA KOMITENTA",
         .RijecRacuna = "TRANSAKCIONI RAEUN",
         .NaslovLikvidiran = "Likvidirano",
+        .ImeOrgJedinice = "DBESifOrgJed",
+        .ImeBrojaDokumenta = "DBEBrDok",
+        .ImeKalendaraDospijeca = "SpdBtnDatDospijeca",
+        .ImeRacuna = "DBLookupComboBox1",
         .HintBanke = "Naziv banke u kojoj komitent posjeduje račun",
     };
 }

@@ -94,6 +94,7 @@ const TOpisZaglavlja &Refundacije()
         .RijecStranke = "JMBG OSIGURANIKA",
         .RijecRacuna = "",
         .NaslovLikvidiran = "Likvidiran",
+        .ImeNazivaStranke = "EImeOsig",
     };
     return opis;
 }
@@ -123,7 +124,7 @@ TMedRefuForm::TMedRefuForm(TComponent *AOwner) : TZaglavljeDokumentaForm(AOwner,
     // "Stavke ukupno" shows the plain number of the three tables' total.
     DBEdit6->SetVisible(false);
     EdStavkeUkupno = SamoPrikaz(new TEdit(this));
-    EdStavkeUkupno->SetName("EdStavkeUkupno");
+    EdStavkeUkupno->SetName("Edit2");
     EdStavkeUkupno->SetParent(UkupnoPanel);
     EdStavkeUkupno->SetBounds(DBEdit6->Left(), DBEdit6->Top(), 120, 21);
 

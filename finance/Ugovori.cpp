@@ -87,6 +87,10 @@ const TOpisZaglavlja &OpisUgovora()
         .RijecStranke = "ZDRAVSTVENA USTANOVA",
         .RijecRacuna = "",
         .NaslovLikvidiran = "Likvidiran",
+        .ImeBrojaDokumenta = "DBEBrDok",
+        .ImeNazivaStranke = "ENazZdru",
+        .ImeMaticnogBroja = "EJMBZdru",
+        .ImePoljaIznosa = "DBEIznos",
     };
     return opis;
 }

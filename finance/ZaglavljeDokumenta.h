@@ -105,8 +105,13 @@ struct TOpisZaglavlja {
     const char *NaslovLikvidiran;
 
     // --- what a kind names or edits otherwise ---
+    const char *ImeOrgJedinice = "DBEOrgJedSif";
     const char *ImeBrojaDokumenta = "DBEdit3";
+    const char *ImeIzboraDokumenta = "SpeedButton1";  // the pick of an entered document
+    const char *ImeKalendaraDospijeca = "SpeedButton11";
+    const char *ImeNazivaStranke = "Edit2";
     const char *ImeMaticnogBroja = "Edit3";
+    const char *ImeRacuna = "DBLookTransRasun";
     const char *KolonaIznosa = "dok_iznos";  // the amount the header edits
     const char *NaslovIznosa = "Iznos ";
     const char *ImePoljaIznosa = "DBEdit15";
