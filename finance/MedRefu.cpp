@@ -87,6 +87,7 @@ const TOpisZaglavlja &Refundacije()
         .HintIzboraOrgJed = "Izbor iz šifarnika organicaionih jedinica",
         .RacuniNaIzlazu = false,
         .KalendarKnjizenja = false,
+        .KalendarUUnosu = true,
         .RacunPoTekstu = false,
         .PorukaDuplikat = "Dupli kljue kod unosa refundacije !! ",
         .PorukaIznos = "Vrijednost iznosa fakture je veaa od dozvoljene!",

@@ -80,6 +80,7 @@ const TOpisZaglavlja &OpisUgovora()
         .HintIzboraOrgJed = "Izbor iz šifarnika organizacionih jedinica",
         .RacuniNaIzlazu = false,
         .KalendarKnjizenja = false,
+        .KalendarUUnosu = true,
         .RacunPoTekstu = false,
         .PorukaDuplikat = "Dupli kljue kod unosa ugovora !! ",
         .PorukaIznos = "Vrijednost iznosa ugovora je veaa od dozvoljene!",

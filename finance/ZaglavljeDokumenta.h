@@ -93,6 +93,9 @@ struct TOpisZaglavlja {
     bool RacuniNaIzlazu;
     // The booking date's button (disabled; F9 reaches it) offers the calendar while editing.
     bool KalendarKnjizenja;
+    // The dates' calendars open only while the header is edited; otherwise in any state, the
+    // date picked written only while editing.
+    bool KalendarUUnosu = false;
     // The account check looks at the account box's text rather than at dok_transracun.
     bool RacunPoTekstu;
 
