@@ -225,6 +225,7 @@ void TMedRefuForm::sakrijRacun()
         if (c == SpeedButton1 || (c->Left() >= 330 && c->Top() >= 32 && c->Top() < 58))
             c->SetVisible(false);
     }
+    SpeedButton1->Tag = 0;  // a refund has no pick of an entered document: F9 in its number finds none
 }
 
 TOCIQuery *TMedRefuForm::stavkeStranice() const
