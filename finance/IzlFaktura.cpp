@@ -67,7 +67,9 @@ TOpisZaglavlja zaglavlje(const char *ime, const char *naslov, const char *vrsta,
         .ImeOrgJedinice = "DBESifOrgJed",
         .ImeBrojaDokumenta = "DBEBrDok",
         .ImeKalendaraDospijeca = "SpdBtnDatDospijeca",
+        .ImeMaticnogBroja = "EditMaticniBroj",
         .ImeRacuna = "DBLookupComboBox1",
+        .ImeBanke = "Edit3",
         .HintBanke = "Naziv banke u kojoj komitent posjeduje račun",
     };
 }

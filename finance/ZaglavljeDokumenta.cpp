@@ -197,7 +197,7 @@ void TZaglavljeDokumentaForm::gradiStranku()
     SpeedButton6->SetName(opis_.ImeDugmetaRacuna);
     SpeedButton6->SetCaption("+");
     NovaLabela(this, StrankaPanel, "Banka", 336, 87, 40);
-    Edit4 = naziv(StrankaPanel, "Edit4", 377, 84, 200, opis_.HintBanke);
+    Edit4 = naziv(StrankaPanel, opis_.ImeBanke, 377, 84, 200, opis_.HintBanke);
 }
 
 void TZaglavljeDokumentaForm::gradiIznos()

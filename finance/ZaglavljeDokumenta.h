@@ -115,6 +115,7 @@ struct TOpisZaglavlja {
     const char *ImeNazivaStranke = "Edit2";
     const char *ImeMaticnogBroja = "Edit3";
     const char *ImeRacuna = "DBLookTransRasun";
+    const char *ImeBanke = "Edit4";          // of the account's bank
     const char *KolonaIznosa = "dok_iznos";  // the amount the header edits
     const char *NaslovIznosa = "Iznos ";
     const char *ImePoljaIznosa = "DBEdit15";
