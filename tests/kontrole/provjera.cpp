@@ -17,6 +17,7 @@
 #include "platform/dbui/db_edits.h"
 #include "platform/dbui/db_grid.h"
 #include "platform/dbui/db_lookup.h"
+#include "platform/dbui/db_navigator.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/app.h"
 #include "platform/ui/buttons.h"
@@ -28,6 +29,7 @@
 #include "shell/FSDBNav.h"
 #include "shell/Main.h"
 
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -88,6 +90,8 @@ String prikaz(TControl *c)
         return IntToStr(int(k->State()));
     if (auto *g = dynamic_cast<TRadioGroup *>(c))
         return IntToStr(g->ItemIndex());
+    if (auto *r = dynamic_cast<TRadioButton *>(c))
+        return IntToStr(int(r->Checked()));
     if (auto *l = dynamic_cast<TComboBox *>(c))
         return IntToStr(l->ItemIndex()) + ":" + l->Text();
     // a grid its current cell, with what its cell editor holds where the row takes it
@@ -240,6 +244,15 @@ private:
         return n ? n->DataSource() : nullptr;
     }
 
+    // The platform's plain navigator of the source, where the window has no navigator of its own.
+    TDBNavigator *obicniNavigator(TDataSource *izvor)
+    {
+        for (int i = 0; i < forma_->ComponentCount(); ++i)
+            if (auto *n = dynamic_cast<TDBNavigator *>(forma_->Components(i)); n && n->DataSource() == izvor)
+                return n;
+        return nullptr;
+    }
+
     // The main window's navigator keys act on the navigator whose Tag the modifier names: none 0,
     // Shift 1, Ctrl 2, Alt 3.
     static TPritisak kljucNavigatora(WORD kod, TFSDBNavigator *n)
@@ -289,17 +302,29 @@ private:
             return true;
         TDataSet *d = izvor ? izvor->DataSet() : nullptr;
         TFSDBNavigator *n = navigator(izvor);
-        if (!d || !d->Active() || !n) {
+        TDBNavigator *obicni = n ? nullptr : obicniNavigator(izvor);
+        if (!d || !d->Active() || (!n && !obicni)) {
             ADD_FAILURE() << "no open data set with a navigator to bring into " << imeStanja(stanje);
             return false;
         }
-        Pritisni(kljucNavigatora(stanje == Unos ? VK_F6 : VK_F5, n));
+        // The main window's keys serve only the system's own navigator; the plain one is clicked.
+        if (n)
+            Pritisni(kljucNavigatora(stanje == Unos ? VK_F6 : VK_F5, n));
+        else
+            Application->SafeCall(obicni, [&] { obicni->BtnClick(stanje == Unos ? nbInsert : nbEdit); });
         if (d->State() != (stanje == Unos ? dsInsert : dsEdit)) {
             ADD_FAILURE() << (stanje == Unos ? "F6" : "F5") << " did not bring " << izvor->Name() << " into "
                           << imeStanja(stanje);
             return false;
         }
         return true;
+    }
+
+    // Whether the source's navigator has the key that brings it into the state.
+    bool dostupno(TDataSource *izvor, TStanja stanje)
+    {
+        TFSDBNavigator *n = navigator(izvor);
+        return stanje == Pregled || (n && n->VisibleButtons().Contains(stanje == Unos ? nbInsert : nbEdit));
     }
 
     // The condition's field given the value (an empty one clears it).
@@ -320,6 +345,12 @@ private:
         return true;
     }
 
+    // Option buttons of one parent are one stop of the tab order, which lands on the chosen one.
+    static bool jednaGrupa(TWinControl *a, TWinControl *b)
+    {
+        return dynamic_cast<TRadioButton *>(a) && dynamic_cast<TRadioButton *>(b) && a->Parent() == b->Parent();
+    }
+
     // Whether Tab from the control before it in the tab order lands on it; where it went.
     bool tabDo(TWinControl *c, std::string &put)
     {
@@ -331,7 +362,7 @@ private:
         Pritisni(TPritisak{VK_TAB, {}});
         TWinControl *sada = Screen->ActiveControl();
         put = " (Tab from " + ime(prije) + " went to " + ime(sada) + ")";
-        return sada == c;
+        return sada == c || jednaGrupa(sada, c);
     }
 
     // What the clerk types into an edit: the row's text, else a date or a digit other than the
@@ -357,7 +388,7 @@ private:
             Pritisni("Space");
             return promijenjeno();
         }
-        const bool grupa = dynamic_cast<TRadioGroup *>(c);
+        const bool grupa = dynamic_cast<TRadioGroup *>(c) || dynamic_cast<TRadioButton *>(c);
         if (grupa || dynamic_cast<TComboBox *>(c)) {
             // Space selects in a group; in a list it would open the list's popup and leave it open
             std::vector<const char *> tipke = {"Down", "Up", "Right", "Left"};
@@ -391,12 +422,21 @@ private:
             return;
         const TVeza pocetna = veza(forma_, c, red.Izvor, red.Polje);
         if (!pocetna.Izvor) {
-            ADD_FAILURE() << "no data source";
+            if (*red.Izvor) {
+                ADD_FAILURE() << "no data source " << red.Izvor;
+                return;
+            }
+            // A box bound to nothing (a search's): tried as the window stands, by what it shows.
+            odustani();
+            probaj(c, red, Pregled, pocetna);
+            odustani();
             return;
         }
         const TUvjet uvjet = procitajUvjet(red.Uvjet);
         for (TStanja stanje : {Pregled, Unos, Izmjena}) {
-            if (!(prozor_.Stanja & stanje))
+            // a box that only shows, over a data set no key brings into the state, is tried browsing
+            if (!(prozor_.Stanja & red.Stanja & stanje) ||
+                (!(red.Mijenja & stanje) && !dostupno(pocetna.Izvor, stanje)))
                 continue;
             // A row's field takes no value while browsing: there every control only shows.
             const TUvjet bezUvjeta;
@@ -424,10 +464,11 @@ private:
         if (*red.Put)
             Pritisni(red.Put);
         std::string put;
-        // Tab never lands on a control out of the tab order, nor on one that cannot take the
-        // focus; it is not tried there, as leaving the box before could run that box's own step
-        // (a new row saved when its last amount is left).
-        const bool tabom = w && w->TabStop() && w->CanFocus() && tabDo(w, put);
+        // Tab never lands on a control out of the tab order (an option button's group is one
+        // stop), nor on one that cannot take the focus; it is not tried there, as leaving the box
+        // before could run that box's own step (a new row saved when its last amount is left).
+        const bool uRedu = w && (w->TabStop() || dynamic_cast<TRadioButton *>(w)) && w->CanFocus();
+        const bool tabom = uRedu && tabDo(w, put);
         if (mijenja && !tabom && !klikom)
             ADD_FAILURE() << "Tab does not reach it" << put;
         if (!mijenja && red.VanTaba && tabom)
@@ -448,9 +489,12 @@ private:
         const bool promijenjen = promijeni(c, red);
         upisiUPolja(v.Izvor);
         const String poslije = vrijednost(v.Polje);
+        const bool imaPolje = v.Izvor != nullptr;
         if (mijenja) {
             EXPECT_TRUE(promijenjen) << "the keys do not change what it shows (" << prikazPrije << ")";
-            EXPECT_NE(poslije, prije) << "its field keeps " << prije;
+            if (imaPolje) {
+                EXPECT_NE(poslije, prije) << "its field keeps " << prije;
+            }
         } else {
             EXPECT_EQ(prikaz(c), prikazPrije) << "the keys change what it shows while it is read-only";
             EXPECT_EQ(poslije, prije) << "its field changes while it is read-only";
@@ -548,46 +592,72 @@ private:
     TCuvar &cuvar_;
 };
 
-// A window that the menu's window opens: a modal one checked while its own loop runs, any other
-// once it shows; then closed.
+// The button of the menu's window, its page shown first as the clerk clicks the page's tab.
+TControl *dugmeOtvaraca(TCustomForm *otvarac, const char *ime)
+{
+    auto *dugme = dynamic_cast<TControl *>(otvarac->FindComponent(ime));
+    for (TControl *c = dugme; c; c = c->Parent())
+        if (auto *stranica = dynamic_cast<TTabSheet *>(c); stranica && stranica->PageControl())
+            stranica->PageControl()->SetActivePage(stranica);
+    testkit::pump(0);
+    return dugme;
+}
+
+// The modal window of the table's class checked while its own loop runs, once it is the active
+// window; then closed.
+class TModalni {
+public:
+    TModalni(const TProzor &prozor, TCuvar &cuvar) : cuvar_(cuvar)
+    {
+        cuvar.Ceka = prozor.Klasa;
+        korak_.SetInterval(10);
+        korak_.OnTimer = [this, &prozor](TObject *) {
+            TCustomForm *f = Screen->ActiveForm();
+            if (!f || !f->Modal() || f->ClassName() != String(prozor.Klasa))
+                return;
+            korak_.SetEnabled(false);
+            cuvar_.UTestu.insert(f);
+            cuvar_.Ceka.clear();
+            TProvjeraProzora(prozor, f, cuvar_).Sve();
+            Provjeren = true;
+            f->SetModalResult(mrCancel);
+        };
+        korak_.SetEnabled(true);
+    }
+    ~TModalni()
+    {
+        korak_.SetEnabled(false);
+        cuvar_.Ceka.clear();
+    }
+
+    bool Provjeren = false;
+
+private:
+    TCuvar &cuvar_;
+    TTimer korak_{nullptr};
+};
+
+// A window that the menu's window opens: a modal one checked while its loop runs, another one
+// checked once it shows, then closed.
 void provjeriOtvoreni(const TProzor &prozor, TCustomForm *otvarac, TCuvar &cuvar)
 {
     naRed(otvarac, prozor.RedOtvaraca);
     if (::testing::Test::HasFatalFailure())
         return;
     bool provjeren = false;
-    cuvar.Ceka = prozor.Klasa;
-    TTimer korak(nullptr);
-    korak.SetInterval(10);
-    korak.OnTimer = [&](TObject *) {
-        TCustomForm *f = Screen->ActiveForm();
-        if (!f || !f->Modal() || f->ClassName() != String(prozor.Klasa))
-            return;
-        korak.SetEnabled(false);
-        cuvar.UTestu.insert(f);
-        cuvar.Ceka.clear();
-        TProvjeraProzora(prozor, f, cuvar).Sve();
-        provjeren = true;
-        f->SetModalResult(mrCancel);
-    };
-    korak.SetEnabled(true);
-    std::set<TCustomForm *> prije;
-    for (int i = 0; i < Screen->FormCount(); ++i)
-        prije.insert(Screen->Forms(i));
-    if (auto *fokus = dynamic_cast<TWinControl *>(otvarac->FindComponent(prozor.Fokus)); fokus && fokus->CanFocus())
-        fokus->SetFocus();
-    if (*prozor.Tipka)
-        Pritisni(prozor.Tipka);
-    if (*prozor.Dugme) {
-        if (auto *dugme = dynamic_cast<TControl *>(otvarac->FindComponent(prozor.Dugme)))
-            testkit::click(dugme);
+    {
+        TModalni modalni(prozor, cuvar);
+        if (auto *fokus = dynamic_cast<TWinControl *>(otvarac->FindComponent(prozor.Fokus)); fokus && fokus->CanFocus())
+            fokus->SetFocus();
+        if (*prozor.Tipka)
+            Pritisni(prozor.Tipka);
+        if (*prozor.Dugme) {
+            if (TControl *dugme = dugmeOtvaraca(otvarac, prozor.Dugme))
+                testkit::click(dugme);
+        }
+        provjeren = modalni.Provjeren;
     }
-    korak.SetEnabled(false);
-    cuvar.Ceka.clear();
-    for (int i = 0; i < Screen->FormCount() && !provjeren; ++i) {
-        TCustomForm *f = Screen->Forms(i);
-        if (prije.count(f) || !f->Visible() || f->ClassName() != String(prozor.Klasa))
-            continue;
+    if (TCustomForm *f = AktivniProzor(); !provjeren && f && !f->Modal() && f->ClassName() == String(prozor.Klasa)) {
         cuvar.UTestu.insert(f);
         TProvjeraProzora(prozor, f, cuvar).Sve();
         provjeren = true;
@@ -604,10 +674,20 @@ void Provjeri(const TProzor &prozor)
     PokreniProgram();
     testkit::DialogScript poruke;
     TCuvar cuvar;
-    TCustomForm *otvoren = OtvoriIzMenija(prozor.Meni);
+    const bool krozOtvarac = *prozor.Tipka || *prozor.Dugme;
+    TCustomForm *otvoren = nullptr;
+    {
+        // a window the menu item shows modally is checked while its loop runs
+        std::optional<TModalni> modalni;
+        if (!krozOtvarac)
+            modalni.emplace(prozor, cuvar);
+        otvoren = OtvoriIzMenija(prozor.Meni);
+        if (modalni && modalni->Provjeren)
+            return;
+    }
     ASSERT_NE(otvoren, nullptr) << "no menu item, or it showed no window";
     cuvar.UTestu.insert(otvoren);
-    if (*prozor.Tipka || *prozor.Dugme) {
+    if (krozOtvarac) {
         provjeriOtvoreni(prozor, otvoren, cuvar);
     } else {
         ASSERT_EQ(otvoren->ClassName(), String(prozor.Klasa)) << "the menu item showed another window";
