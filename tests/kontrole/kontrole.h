@@ -27,7 +27,8 @@ struct TKontrola {
     const char *Ime;     // the component's name on the window
     const char *Naslov;  // its caption (or its label's)
     // The states in which the clerk changes it from the keyboard: reached by Tab (or by Put),
-    // typed into, Space on a check box, an arrow in a list or a group, and its field changes.
+    // typed into, Space on a check box, an arrow in a list or a group, and its field changes
+    // (read as a save reads it, also where the window's check refuses the unfinished row).
     // In every other state of the window's Stanja it is read-only: the same keys change nothing.
     unsigned Mijenja = UnosIIzmjena;
     // Where the row holds only for some values of a field: "field=A,B" (an empty value: none).

@@ -10,6 +10,7 @@
 #include "program.h"
 #include "tipke.h"
 
+#include "platform/core/errors.h"
 #include "platform/db/dataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -351,12 +352,18 @@ private:
         return promijenjeno();
     }
 
-    // The controls' pending values moved into the fields, as a save moves them.
+    // The controls' pending values moved into the fields, as a save moves them. A window that
+    // checks the row whenever its controls are written into it refuses the unfinished row there
+    // (silently, once the controls' values are in the fields), as it refuses its save.
     static void upisiUPolja(TDataSource *izvor)
     {
         TDataSet *d = izvor ? izvor->DataSet() : nullptr;
-        if (d && (d->State() == dsInsert || d->State() == dsEdit))
-            d->UpdateRecord();
+        if (d && (d->State() == dsInsert || d->State() == dsEdit)) {
+            try {
+                d->UpdateRecord();
+            } catch (const EAbort &) {
+            }
+        }
     }
 
     void provjeriKontrolu(const TKontrola &red)
