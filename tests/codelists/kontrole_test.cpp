@@ -51,6 +51,13 @@ std::vector<TTipka> f9(const char *fokus, const char *dijalog, const char *opis)
 // F2 presses the field filter's switch (its Tag 999).
 const TTipka F2{.Tipka = "F2", .Opis = "the field filter's switch", .Ucinak = Pritisnuto, .Cilj = "spbtnFilter"};
 
+// F6 with the field filter on (F2 first): the countries' insert switches it off, the other
+// lists' leave it on. The window's last key: the filter stays as the key left it.
+TTipka filterPriUnosu(TUcinak ucinak, const char *opis)
+{
+    return {.Tipka = "F6", .Opis = opis, .Ucinak = ucinak, .Cilj = "spbtnFilter", .Prije = "F2"};
+}
+
 // Tab in the grid leaves it for the next control, Shift+Tab for the one before, instead of
 // moving through its cells.
 std::vector<TTipka> tabIzTabele(const char *dalje, const char *nazad)
@@ -198,7 +205,7 @@ std::vector<TProzor> prozori()
                          {.Ime = "KodA3EdBox", .Naslov = "Troslovna oznaka*"},
                          {.Ime = "KodA2EdBox", .Naslov = "Dvoslovna oznaka*"}},
                .PrviPriIzmjeni = "NazivEdBox",
-               .Tipke = {F2}}),
+               .Tipke = {F2, filterPriUnosu(Pritisnuto, "inserting releases the field filter's switch")}}),
         lista({.Klasa = "TKantoniForm",
                .Stavka = {"&Kantoni/županije"},
                .Polja = {sifra("SifraEdBox", "Šifra *"),
@@ -230,7 +237,7 @@ std::vector<TProzor> prozori()
                          {.Ime = "NazivBosanskiEdBox", .Naslov = "Naziv valute *"},
                          {.Ime = "NAzivSkraceniEdBox", .Naslov = "Skraćeni naziv *"}},
                .PrviPriIzmjeni = "NazivBosanskiEdBox",
-               .Tipke = {F2}}),
+               .Tipke = {F2, filterPriUnosu(Nepritisnuto, "inserting leaves the field filter on")}}),
         // Browsing keeps the producers' controls editable, but typing starts no edit there.
         lista({.Klasa = "TProizlijekovaForm",
                .Stavka = {"&Lijekovi", "Proizvođači lijekova"},
