@@ -13,6 +13,7 @@
 #include "tests/programdb/programclient.h"
 #include "tests/programdb/programdb.h"
 
+#include <cerrno>  // program_invocation_short_name
 #include <set>
 
 namespace kontrole {
@@ -50,7 +51,8 @@ void PokreniProgram() { (void)Baza(); }
 const std::string &Baza()
 {
     static const std::string baza = [] {
-        const std::string ime = programdb::spoji("kontrole");
+        // a database named after the area's program, so that the areas' programs run side by side
+        const std::string ime = programdb::spoji(program_invocation_short_name);
         testkit::runLoader({"demo_bootstrap", ime, testkit::scratchFolder("kontrole") + "/BAN33926.ras"});
         programclient::writeCompleteSettings();
         UcitajParametre();
