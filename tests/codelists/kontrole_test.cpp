@@ -129,6 +129,11 @@ TTipka f9Pretrage(const char *fokus, const char *dijalog, const char *opis, cons
     return {.Tipka = "F9", .Opis = opis, .Ucinak = Dijalog, .Cilj = dijalog, .Fokus = fokus, .Razlog = razlog};
 }
 
+// The institution, commission and doctor picks: after a click of the field filter's switch the
+// focus is on the field list (the window's last key: the filter stays on).
+const TTipka F2NaPolje{
+    .Tipka = "F2", .Opis = "the switch leaves the focus on the field list", .Ucinak = Fokus, .Cilj = "cmboPolje"};
+
 // Ctrl+Up hides the search boxes, Ctrl+Down brings them back.
 const std::vector<TTipka> SkrivanjePretrage = {
     {.Tipka = "Ctrl+Up", .Opis = "hides the search part", .Ucinak = Vidljivo, .Cilj = "spbtnPrikaziSearch"},
@@ -419,21 +424,21 @@ std::vector<TProzor> prozori()
          .Fokus = "dbeSifra",
          .Stanja = Pregled,
          .Kontrole = {Tabela},
-         .Tipke = tipke(std::vector{F2}, tabIzTabele("CheckBox1", "editVrijednost"))},
+         .Tipke = tipke(std::vector{F2}, tabIzTabele("CheckBox1", "editVrijednost"), std::vector{F2NaPolje})},
         {.Klasa = "TLijeTimForm",
          .Meni = {"Matične evidencije", "Lj&ekarske komisije"},
          .Tipka = "F9",
          .Fokus = "dbeSifra",
          .Stanja = Pregled,
          .Kontrole = {Tabela},
-         .Tipke = {F2}},
+         .Tipke = {F2, F2NaPolje}},
         {.Klasa = "TPregLijecnikaForm",
          .Meni = {"Matične evidencije", "L&jekari"},
          .Tipka = "F9",
          .Fokus = "dbeSifra",
          .Stanja = Pregled,
          .Kontrole = {Tabela},
-         .Tipke = tipke(std::vector{F2}, tabIzTabele("CheckBox1", "editVrijednost"))},
+         .Tipke = tipke(std::vector{F2}, tabIzTabele("CheckBox1", "editVrijednost"), std::vector{F2NaPolje})},
     };
 }
 
