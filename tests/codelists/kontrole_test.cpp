@@ -34,8 +34,8 @@ TTipka fokus(const char *tipka, const char *kontrola, const char *opis)
     return {.Tipka = tipka, .Opis = opis, .Ucinak = Fokus, .Cilj = kontrola};
 }
 
-// F9 in the code of another list opens that list's pick while the row is inserted; while it is
-// only browsed the pick button (sharing the code's Tag) does nothing.
+// F9 in the code of another list opens that list's pick while the row is inserted or edited;
+// while it is only browsed the pick button (sharing the code's Tag) does nothing.
 std::vector<TTipka> f9(const char *fokus, const char *dijalog, const char *opis)
 {
     return {{.Tipka = "F9", .Opis = opis, .Ucinak = Dijalog, .Cilj = dijalog, .Fokus = fokus, .U = Unos},
