@@ -471,6 +471,12 @@ private:
         TControl *cilj = prozor ? nullptr : nadji(t.Cilj);
         auto *dugme = dynamic_cast<TSpeedButton *>(cilj);
         const bool dolje = dugme && dugme->Down();
+        if (auto *kutija = dynamic_cast<TWinControl *>(cilj); t.Ucinak == TUcinak::Prazno && kutija) {
+            // something to empty, typed in as the clerk types it, in the box the key is pressed in
+            kutija->SetFocus();
+            testkit::typeText("7");
+            EXPECT_FALSE(kutija->Text().IsEmpty()) << t.Cilj << " takes no text";
+        }
         std::set<TCustomForm *> prije;
         for (int i = 0; i < Screen->FormCount(); ++i)
             prije.insert(Screen->Forms(i));
@@ -504,6 +510,7 @@ private:
             break;
         case TUcinak::Nepritisnuto: EXPECT_TRUE(dugme && dugme->Down() == dolje) << t.Cilj << " went down or up"; break;
         case TUcinak::Vidljivo: EXPECT_TRUE(cilj && cilj->Visible()) << t.Cilj << " does not show"; break;
+        case TUcinak::Prazno: EXPECT_TRUE(cilj && cilj->Text().IsEmpty()) << t.Cilj << " shows " << prikaz(cilj); break;
         case TUcinak::Stranica: {
             auto *stranica = dynamic_cast<TTabSheet *>(cilj);
             EXPECT_TRUE(stranica && stranica->PageControl()->ActivePage() == stranica) << t.Cilj << " is not shown";
