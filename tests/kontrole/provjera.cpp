@@ -510,6 +510,12 @@ private:
             break;
         case TUcinak::Nepritisnuto: EXPECT_TRUE(dugme && dugme->Down() == dolje) << t.Cilj << " went down or up"; break;
         case TUcinak::Vidljivo: EXPECT_TRUE(cilj && cilj->Visible()) << t.Cilj << " does not show"; break;
+        case TUcinak::Redovi: {
+            TDataSource *izvor = cilj ? veza(forma_, cilj, "", "").Izvor : nullptr;
+            TDataSet *d = izvor ? izvor->DataSet() : nullptr;
+            EXPECT_TRUE(d && d->Active() && !d->IsEmpty()) << t.Cilj << " shows no rows";
+            break;
+        }
         case TUcinak::Prazno: EXPECT_TRUE(cilj && cilj->Text().IsEmpty()) << t.Cilj << " shows " << prikaz(cilj); break;
         case TUcinak::Stranica: {
             auto *stranica = dynamic_cast<TTabSheet *>(cilj);
