@@ -134,11 +134,13 @@ TTipka f9Pretrage(const char *fokus, const char *dijalog, const char *opis, cons
 const TTipka F2NaPolje{
     .Tipka = "F2", .Opis = "the switch leaves the focus on the field list", .Ucinak = Fokus, .Cilj = "cmboPolje"};
 
-// Ctrl+Up hides the search boxes, Ctrl+Down brings them back; "&Obriši polja" empties them.
+// Ctrl+Up hides the search boxes, Ctrl+Down brings them back; "&Obriši polja" empties them,
+// "&Traži" searches (every row for boxes left empty).
 const std::vector<TTipka> SkrivanjePretrage = {
     {.Tipka = "Ctrl+Up", .Opis = "hides the search part", .Ucinak = Vidljivo, .Cilj = "spbtnPrikaziSearch"},
     {.Tipka = "Ctrl+Down", .Opis = "shows the search part", .Ucinak = Vidljivo, .Cilj = "spbtnSakrijSearch"},
     {.Tipka = "Alt+O", .Opis = "&Obriši polja empties the search boxes", .Ucinak = Prazno, .Cilj = "Edit2"},
+    {.Tipka = "Alt+T", .Opis = "&Traži searches", .Ucinak = Redovi, .Cilj = "DBGrid1"},
 };
 
 // The description gives two boxes one Tag, so F9 in the second would click the first one's pick.
