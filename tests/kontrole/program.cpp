@@ -51,9 +51,10 @@ void PokreniProgram() { (void)Baza(); }
 const std::string &Baza()
 {
     static const std::string baza = [] {
-        // a database named after the area's program, so that the areas' programs run side by side
-        const std::string ime = programdb::spoji(program_invocation_short_name);
-        testkit::runLoader({"demo_bootstrap", ime, testkit::scratchFolder("kontrole") + "/BAN33926.ras"});
+        // named after the program: each area's table runs beside the others on the one cluster
+        const std::string program = program_invocation_short_name;
+        const std::string ime = programdb::spoji(program);
+        testkit::runLoader({"demo_bootstrap", ime, testkit::scratchFolder(program) + "/BAN33926.ras"});
         programclient::writeCompleteSettings();
         UcitajParametre();
         SifraOrgJedinice = "10101";  // a unit of the code list, which the demo's rows name
