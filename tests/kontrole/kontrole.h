@@ -67,7 +67,7 @@ enum class TUcinak {
     Nepritisnuto,  // the speed button Cilj stays as it was
     Vidljivo,      // the control Cilj shows
     Redovi,        // the grid (or another data control) Cilj shows rows: its data set open, not empty
-    Prazno,        // the box Cilj, typed into first (and the key pressed there), shows no text
+    Prazno,        // the box Cilj, typed into first where empty (and the key pressed there), shows no text
     Stranica,      // the page Cilj is shown
     Nista,         // no window opens or shows
 };

@@ -546,9 +546,12 @@ private:
         auto *dugme = dynamic_cast<TSpeedButton *>(cilj);
         const bool dolje = dugme && dugme->Down();
         if (auto *kutija = dynamic_cast<TWinControl *>(cilj); t.Ucinak == TUcinak::Prazno && kutija) {
-            // something to empty, typed in as the clerk types it, in the box the key is pressed in
+            // something to empty, typed in as the clerk types it where the box holds nothing (a
+            // box whose text names a row, a currency's short code, may refuse a text that names
+            // none), in the box the key is pressed in
             kutija->SetFocus();
-            testkit::typeText("7");
+            if (kutija->Text().IsEmpty())
+                testkit::typeText("7");
             EXPECT_FALSE(kutija->Text().IsEmpty()) << t.Cilj << " takes no text";
         }
         std::set<TCustomForm *> prije;
