@@ -120,7 +120,8 @@ std::vector<TKontrola> osoba(std::initializer_list<const char *> imena, std::ini
         for (TKontrola k : sve)
             if (std::string_view(k.Ime) == ime) {
                 for (const char *m : misem)
-                    k.Misem = k.Misem || std::string_view(m) == ime;
+                    if (std::string_view(m) == ime)
+                        k.Klikom = Uvijek;
                 redovi.push_back(k);
             }
     return redovi;
@@ -450,7 +451,7 @@ const std::vector<TProzor> Prozori = {
          poznati(osoba(DomacaOsoba,
                        {"dbeImeRoditelja", "dbeDjevPrezime", "dbeSifraanimanja", "dbeDatumRodjenja", "dbeDrzava"})),
          {
-             {.Ime = "dbeBrsati", .Naslov = SatiISati, .Misem = true},
+             {.Ime = "dbeBrsati", .Naslov = SatiISati, .Klikom = Uvijek},
              {.Ime = "dbeOsnov", .Naslov = "Osnov osig. *"},
              {.Ime = "dbeDatumStupanjaNaRad", .Naslov = "Datum početka osiguranja *"},
              {.Ime = "dbeDatumPrestankaRada", .Naslov = "Datum prestanka osiguranja *", .Mijenja = Unos | Odjava},

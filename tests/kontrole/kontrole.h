@@ -30,7 +30,8 @@ struct TKontrola {
     const char *Ime;     // the component's name on the window
     const char *Naslov;  // its caption (or its label's)
     // The states in which the clerk changes it from the keyboard: reached by Tab (or by Put),
-    // typed into, Space on a check box, an arrow in a list or a group, and its field changes.
+    // typed into, Space on a check box, an arrow in a list or a group, and its field changes
+    // (read as a save reads it, also where the window's check refuses the unfinished row).
     // In every other state of the window's Stanja it is read-only: the same keys change nothing
     // (tried browsing only where no navigator's key brings its data set into that state).
     unsigned Mijenja = UnosIIzmjena;
@@ -38,8 +39,10 @@ struct TKontrola {
     const char *Uvjet = "";
     // While it is read-only, Tab passes it by.
     bool VanTaba = false;
-    // Tab passes it by in every state: the clerk reaches it with the mouse.
-    bool Misem = false;
+    // The states in which Tab must not reach it though the clerk may change it there (the
+    // description takes it out of the tab order, or a box before it saves a new row when left):
+    // the clerk clicks it.
+    unsigned Klikom = Nikad;
     // The field's text in a new row (null: not checked).
     const char *Novi = nullptr;
     // What the clerk types ("" for a value of the control's kind).
@@ -67,6 +70,8 @@ enum class TUcinak {
     Pritisnuto,    // the speed button Cilj goes down or up
     Nepritisnuto,  // the speed button Cilj stays as it was
     Vidljivo,      // the control Cilj shows
+    Redovi,        // the grid (or another data control) Cilj shows rows: its data set open, not empty
+    Prazno,        // the box Cilj, typed into first where empty (and the key pressed there), shows no text
     Stranica,      // the page Cilj is shown
     Nista,         // no window opens or shows
 };
@@ -123,9 +128,9 @@ struct TProzor {
     // The main menu's items down to the window's, captions as they stand.
     std::vector<const char *> Meni;
     // A window that the menu's window opens, browsing: with this key pressed in the control Fokus
-    // (or where the window puts the focus), or with a click of the button Dugme (its page shown
-    // first, after the key where one is given). A modal one is checked while its loop runs,
-    // another once it shows.
+    // (or where the window puts the focus), and then a click of the button Dugme, its page shown
+    // first (either alone will do: the key may show the page whose items the window opened reads).
+    // A modal one is checked while its loop runs, another once it shows.
     const char *Tipka = "";
     const char *Fokus = "";
     const char *Dugme = "";
@@ -133,6 +138,9 @@ struct TProzor {
     bool Dvoklik = false;
     // The buttons (mrYes ...) that answer, in order, the message boxes shown on the way to it.
     std::vector<int> Odgovori = {};
+    // The row the menu's window is moved to before ("field=value" of its first navigator's data
+    // set): the document whose items the window opened shows.
+    const char *RedOtvaraca = "";
     // The row the window is moved to first ("field=value" of its first navigator's data set).
     const char *Red = "";
     // The states the rows are tried in: by default browsing too, where a data source that starts

@@ -10,6 +10,7 @@
 #include "program.h"
 #include "tipke.h"
 
+#include "platform/core/errors.h"
 #include "platform/db/dataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -94,6 +95,15 @@ String prikaz(TControl *c)
         return IntToStr(int(r->Checked()));
     if (auto *l = dynamic_cast<TComboBox *>(c))
         return IntToStr(l->ItemIndex()) + ":" + l->Text();
+    // a grid its current cell, with what its cell editor holds where the row takes it
+    if (auto *g = dynamic_cast<TDBGrid *>(c)) {
+        TDataSet *d = g->DataSource() ? g->DataSource()->DataSet() : nullptr;
+        if (d && (d->State() == dsInsert || d->State() == dsEdit))
+            g->UpdateData();
+        else if (g->EditorMode())
+            return "a cell editor";
+        return g->SelectedField() ? g->SelectedField()->AsString() : String();
+    }
     return c->Text();
 }
 
@@ -147,6 +157,38 @@ void Upisi(TCustomForm *forma, const TUpisTeksta &upis)
     testkit::typeText(upis.Tekst);
     Pritisni("Tab");
     testkit::pump(0);
+}
+
+// The window's first navigator, whose data set is the window's own.
+TFSDBNavigator *prviNavigator(TCustomForm *forma)
+{
+    for (int i = 0; i < forma->ComponentCount(); ++i)
+        if (auto *n = dynamic_cast<TFSDBNavigator *>(forma->Components(i)))
+            return n;
+    return nullptr;
+}
+
+// The data source of the window's first navigator (the system's own, else the platform's).
+TDataSource *prviIzvor(TCustomForm *forma)
+{
+    if (TFSDBNavigator *n = prviNavigator(forma))
+        return n->DataSource();
+    for (int i = 0; i < forma->ComponentCount(); ++i)
+        if (auto *n = dynamic_cast<TDBNavigator *>(forma->Components(i)))
+            return n->DataSource();
+    return nullptr;
+}
+
+// The window moved to the row "field=value" of its first navigator's data set.
+void naRed(TCustomForm *forma, const char *red)
+{
+    if (!*red)
+        return;
+    const TUvjet uvjet = procitajUvjet(red);
+    TDataSource *izvor = prviIzvor(forma);
+    TDataSet *d = izvor ? izvor->DataSet() : nullptr;
+    ASSERT_TRUE(d && d->Locate(String(uvjet.Polje), String(uvjet.Vrijednosti.front()), {}))
+        << forma->ClassName() << " has no row " << red;
 }
 
 // The modal windows that open while the window is checked: each noted by its class and closed,
@@ -233,13 +275,9 @@ public:
         for (const char *ime : prozor_.Bez)
             if (auto *c = dynamic_cast<TControl *>(forma_->FindComponent(ime)); c && seVidi(c))
                 ADD_FAILURE() << forma_->ClassName() << " shows " << ime << ", which its description does not give it";
-        if (*prozor_.Red) {
-            const TUvjet red = procitajUvjet(prozor_.Red);
-            TDataSource *izvor = prviIzvor();
-            ASSERT_TRUE(izvor && izvor->DataSet() &&
-                        izvor->DataSet()->Locate(String(red.Polje), String(red.Vrijednosti.front()), {}))
-                << "no row " << prozor_.Red;
-        }
+        naRed(forma_, prozor_.Red);
+        if (::testing::Test::HasFatalFailure())
+            return;
         for (const TKontrola &red : prozor_.Kontrole)
             provjeriKontrolu(red);
         for (const TTipka &t : prozor_.Tipke)
@@ -261,25 +299,6 @@ private:
         for (int i = 0; i < forma_->ComponentCount(); ++i)
             if (auto *n = dynamic_cast<TFSDBNavigator *>(forma_->Components(i)); n && n->DataSource() == izvor)
                 return n;
-        return nullptr;
-    }
-
-    TFSDBNavigator *prviNavigator()
-    {
-        for (int i = 0; i < forma_->ComponentCount(); ++i)
-            if (auto *n = dynamic_cast<TFSDBNavigator *>(forma_->Components(i)))
-                return n;
-        return nullptr;
-    }
-
-    // The data source of the window's first navigator (the system's own, else the platform's).
-    TDataSource *prviIzvor()
-    {
-        if (TFSDBNavigator *n = prviNavigator())
-            return n->DataSource();
-        for (int i = 0; i < forma_->ComponentCount(); ++i)
-            if (auto *n = dynamic_cast<TDBNavigator *>(forma_->Components(i)))
-                return n->DataSource();
         return nullptr;
     }
 
@@ -329,7 +348,7 @@ private:
             if (d->State() != dsBrowse)
                 d->Cancel();
         }
-        if (TFSDBNavigator *n = prviNavigator(); n && n->CanFocus()) {
+        if (TFSDBNavigator *n = prviNavigator(forma_); n && n->CanFocus()) {
             n->SetFocus();
             testkit::pump(0);
         }
@@ -380,7 +399,7 @@ private:
     bool udji(const TUlaz &u, TStanja stanje)
     {
         aktiviraj();
-        TDataSource *izvor = *u.Izvor ? dynamic_cast<TDataSource *>(forma_->FindComponent(u.Izvor)) : prviIzvor();
+        TDataSource *izvor = *u.Izvor ? dynamic_cast<TDataSource *>(forma_->FindComponent(u.Izvor)) : prviIzvor(forma_);
         cuvar_.Odgovor = *u.Odgovor.Klasa ? &u.Odgovor : nullptr;
         cuvar_.Odgovoreno = false;
         // a way without keys of its own takes the navigator's, then types its text
@@ -501,8 +520,13 @@ private:
             Pritisni("Space");
             return promijenjeno();
         }
-        if (dynamic_cast<TRadioGroup *>(c) || dynamic_cast<TRadioButton *>(c) || dynamic_cast<TComboBox *>(c)) {
-            for (const char *tipka : {"Down", "Up", "Right", "Left", "Space"}) {
+        const bool grupa = dynamic_cast<TRadioGroup *>(c) || dynamic_cast<TRadioButton *>(c);
+        if (grupa || dynamic_cast<TComboBox *>(c)) {
+            // Space selects in a group; in a list it would open the list's popup and leave it open
+            std::vector<const char *> tipke = {"Down", "Up", "Right", "Left"};
+            if (grupa)
+                tipke.push_back("Space");
+            for (const char *tipka : tipke) {
                 Pritisni(tipka);
                 if (promijenjeno())
                     return true;
@@ -513,12 +537,18 @@ private:
         return promijenjeno();
     }
 
-    // The controls' pending values moved into the fields, as a save moves them.
+    // The controls' pending values moved into the fields, as a save moves them. A window that
+    // checks the row whenever its controls are written into it refuses the unfinished row there
+    // (silently, once the controls' values are in the fields), as it refuses its save.
     static void upisiUPolja(TDataSource *izvor)
     {
         TDataSet *d = izvor ? izvor->DataSet() : nullptr;
-        if (d && (d->State() == dsInsert || d->State() == dsEdit))
-            d->UpdateRecord();
+        if (d && (d->State() == dsInsert || d->State() == dsEdit)) {
+            try {
+                d->UpdateRecord();
+            } catch (const EAbort &) {
+            }
+        }
     }
 
     void provjeriKontrolu(const TKontrola &red)
@@ -536,7 +566,7 @@ private:
             }
             // A box bound to nothing (a search's): tried as the window stands, by what it shows.
             uStanje(nullptr, Pregled, red.Put);
-            probaj(c, red, (red.Mijenja & Pregled) != 0);
+            probaj(c, red, Pregled);
             odustani();
             return;
         }
@@ -560,22 +590,30 @@ private:
                         << "a new row's value";
                 }
                 if (postavi(pocetna.Izvor, u, v))
-                    probaj(c, red, (red.Mijenja & stanje) != 0);
+                    probaj(c, red, stanje);
             }
         }
         odustani();
     }
 
     // The field is read afresh before and after the keys: leaving a box may reopen its data set.
-    void probaj(TControl *c, const TKontrola &red, bool mijenja)
+    void probaj(TControl *c, const TKontrola &red, TStanja stanje)
     {
+        const bool mijenja = (red.Mijenja & stanje) != 0;
+        const bool klikom = (red.Klikom & stanje) != 0;
         auto *w = dynamic_cast<TWinControl *>(c);
         std::string put;
-        const bool tabom = w && tabDo(w, put);
-        if (mijenja && !tabom && !red.Misem)
+        // Tab never lands on a control out of the tab order (an option button's group is one
+        // stop), nor on one that cannot take the focus; it is not tried there, as leaving the box
+        // before could run that box's own step (a new row saved when its last amount is left).
+        const bool uRedu = w && (w->TabStop() || dynamic_cast<TRadioButton *>(w)) && w->CanFocus();
+        const bool tabom = uRedu && tabDo(w, put);
+        if (mijenja && !tabom && !klikom)
             ADD_FAILURE() << "Tab does not reach it" << put;
-        if ((red.Misem || (!mijenja && red.VanTaba)) && tabom)
-            ADD_FAILURE() << "Tab reaches it" << (red.Misem ? "" : " while it is read-only") << put;
+        if (!mijenja && red.VanTaba && tabom)
+            ADD_FAILURE() << "Tab reaches it while it is read-only" << put;
+        if (klikom && tabom)
+            ADD_FAILURE() << "Tab reaches it, where the clerk clicks it" << put;
         if (!tabom) {
             if (!w || !w->CanFocus()) {
                 if (mijenja)
@@ -622,7 +660,7 @@ private:
         TDataSource *izvor = fokus ? veza(forma_, fokus, "", "").Izvor : nullptr;
         const TUvjet uvjet = procitajUvjet(t.Uvjet);
         if (!izvor)
-            izvor = prviIzvor();
+            izvor = prviIzvor(forma_);
         if (!uStanje(izvor, t.U, t.Put) || !postavi(izvor, uvjet, uvjet.Vrijednosti.front()))
             return;
         aktiviraj();
@@ -640,6 +678,15 @@ private:
         TControl *cilj = prozor ? nullptr : nadji(t.Cilj);
         auto *dugme = dynamic_cast<TSpeedButton *>(cilj);
         const bool dolje = dugme && dugme->Down();
+        if (auto *kutija = dynamic_cast<TWinControl *>(cilj); t.Ucinak == TUcinak::Prazno && kutija) {
+            // something to empty, typed in as the clerk types it where the box holds nothing (a
+            // box whose text names a row, a currency's short code, may refuse a text that names
+            // none), in the box the key is pressed in
+            kutija->SetFocus();
+            if (kutija->Text().IsEmpty())
+                testkit::typeText("7");
+            EXPECT_FALSE(kutija->Text().IsEmpty()) << t.Cilj << " takes no text";
+        }
         std::set<TCustomForm *> prije;
         for (int i = 0; i < Screen->FormCount(); ++i)
             prije.insert(Screen->Forms(i));
@@ -673,6 +720,15 @@ private:
             break;
         case TUcinak::Nepritisnuto: EXPECT_TRUE(dugme && dugme->Down() == dolje) << t.Cilj << " went down or up"; break;
         case TUcinak::Vidljivo: EXPECT_TRUE(cilj && cilj->Visible()) << t.Cilj << " does not show"; break;
+        case TUcinak::Redovi: {
+            TDataSource *izvor = cilj ? veza(forma_, cilj, "", "").Izvor : nullptr;
+            TDataSet *d = izvor ? izvor->DataSet() : nullptr;
+            EXPECT_TRUE(d && d->Active() && !d->IsEmpty()) << t.Cilj << " shows no rows";
+            break;
+        }
+        case TUcinak::Prazno:
+            EXPECT_TRUE(cilj && cilj->Text().IsEmpty()) << t.Cilj << " shows " << (cilj ? prikaz(cilj) : String());
+            break;
         case TUcinak::Stranica: {
             auto *stranica = dynamic_cast<TTabSheet *>(cilj);
             EXPECT_TRUE(stranica && stranica->PageControl()->ActivePage() == stranica) << t.Cilj << " is not shown";
@@ -740,19 +796,21 @@ private:
 // checked once it shows, then closed.
 void provjeriOtvoreni(const TProzor &prozor, TCustomForm *otvarac, TCuvar &cuvar)
 {
+    naRed(otvarac, prozor.RedOtvaraca);
+    if (::testing::Test::HasFatalFailure())
+        return;
     bool provjeren = false;
     {
         TModalni modalni(prozor, cuvar);
         if (auto *fokus = dynamic_cast<TWinControl *>(otvarac->FindComponent(prozor.Fokus)); fokus && fokus->CanFocus())
             fokus->SetFocus();
+        if (*prozor.Tipka)
+            Pritisni(prozor.Tipka);
         if (*prozor.Dugme) {
-            Pritisni(prozor.Tipka);  // what the button needs first (its tab filled as it is shown)
             if (TControl *dugme = dugmeOtvaraca(otvarac, prozor.Dugme); dugme && prozor.Dvoklik)
                 testkit::doubleClick(dugme);
             else if (dugme)
                 testkit::click(dugme);
-        } else {
-            Pritisni(prozor.Tipka);
         }
         // a window the opener shows once its own step is over (a list after a refusal) comes later
         for (int i = 0; i < 500 && !modalni.Provjeren; ++i)
