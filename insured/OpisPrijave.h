@@ -66,8 +66,10 @@ struct TOpisPrijave {
     TPorukePrijave Poruke;
     // The status of a member's registration row, and of a member's person the window creates.
     const char *StatusClana = "2";
-    // The captions of the date received and of the end of insurance.
+    // The captions of the date received, of the date a change shows there, and of the end of
+    // insurance.
     const char *NatpisDatumaPrijave = "Datum prijema prijave *";
+    const char *NatpisDatumaPromjene = "Datum promjene *";
     const char *NatpisKraja = "Datum prestanka radnog odnosa";
     // The organisational unit may be changed while a registration is entered.
     bool JedinicaUUnosu = true;

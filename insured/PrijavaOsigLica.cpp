@@ -293,7 +293,7 @@ void TPrijavaOsigLicaForm::PromjenaPodataka(TObject *)
         dbeDatumPrestankaRada->SetReadOnly(red->FieldByName(dm()->Kolone().Kraj)->IsNull());
         kalendariPrateDatume();
         kopirajClanove();
-        Label21->SetCaption("Datum promjene *");
+        Label21->SetCaption(opis_.NatpisDatumaPromjene);
         dbeDatumPrijave->SetDataField("SYSDATUM");
         LabelPotpis->SetCaption(opis_.NatpisPromijenio);
         dbePotpis->SetDataField(dm()->Kolone().Promijenio);
