@@ -38,9 +38,14 @@ struct TKontrola {
     const char *Novi = nullptr;
     // What the clerk types ("" for a value of the control's kind).
     const char *Upis = "";
+    // What the control then shows, where the description fixes it (a box that takes capitals;
+    // null: not checked).
+    const char *Prikaz = nullptr;
     // Keys pressed before Tab reaches the control (a page to switch to).
     const char *Put = "";
-    // A control bound to no field: the data source and field it stands for.
+    // A control bound to no field: the data source and field it stands for. A plain control that
+    // stands for none (a login's edits) is tried as the window opens, what it shows being all it
+    // holds: the clerk changes it unless `Mijenja` is `Nikad`.
     const char *Izvor = "";
     const char *Polje = "";
     // Why the window does otherwise than its description says (the description at fault).
@@ -56,6 +61,8 @@ enum class TUcinak {
     Nepritisnuto,  // the speed button Cilj stays as it was
     Vidljivo,      // the control Cilj shows
     Stranica,      // the page Cilj is shown
+    Tekst,         // the control Cilj shows another text (a calendar's date, a preview's page)
+    Zatvoren,      // the window closes (the table's last key)
     Nista,         // no window opens or shows
 };
 
@@ -78,6 +85,10 @@ struct TProzor {
     const char *Klasa;
     // The main menu's items down to the window's, captions as they stand.
     std::vector<const char *> Meni;
+    // A window that no menu item opens (the login, the first-run settings, the calendar, a report
+    // file's runner): the routine that shows it, in place of Meni; a modal one is checked while
+    // its loop runs.
+    void (*Otvori)() = nullptr;
     // A modal window that the menu's window opens, browsing: with this key pressed in the control
     // Fokus (or where the window puts the focus), or with a click of the button Dugme.
     const char *Tipka = "";

@@ -77,12 +77,18 @@ TCustomForm *OtvoriIzMenija(const std::vector<const char *> &meni)
 {
     PokreniProgram();
     TMenuItem *s = stavka(meni);
-    if (!s)
-        return nullptr;
+    return s ? Prikazi([s] { s->Click(); }) : nullptr;
+}
+
+TCustomForm *Prikazi(const std::function<void()> &otvori)
+{
     const std::set<TCustomForm *> vidljivi = vidljiviProzori();
-    s->Click();
+    otvori();
     testkit::pump(0);
+    // The active window when the routine showed it (it shows last), else the one it showed.
     TCustomForm *otvoren = AktivniProzor();
+    if (otvoren && !vidljivi.count(otvoren))
+        return otvoren;
     for (TCustomForm *f : vidljiviProzori())
         if (!vidljivi.count(f))
             otvoren = f;

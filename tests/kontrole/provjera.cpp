@@ -28,6 +28,7 @@
 #include "shell/FSDBNav.h"
 #include "shell/Main.h"
 
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -367,8 +368,15 @@ private:
         if (!c)
             return;
         const TVeza pocetna = veza(forma_, c, red.Izvor, red.Polje);
-        if (!pocetna.Izvor) {
+        // A plain control has no data set whose states it follows: it is tried as it stands.
+        const bool obicna = !pocetna.Izvor && !*red.Izvor;
+        if (!pocetna.Izvor && !obicna) {
             ADD_FAILURE() << "no data source";
+            return;
+        }
+        if (obicna) {
+            odustani();
+            probaj(c, red, red.Mijenja != Nikad);
             return;
         }
         const TUvjet uvjet = procitajUvjet(red.Uvjet);
@@ -387,17 +395,19 @@ private:
                         << "a new row's value";
                 }
                 if (postavi(pocetna.Izvor, u, v))
-                    probaj(c, red, (red.Mijenja & stanje) != 0, veza(forma_, c, red.Izvor, red.Polje));
+                    probaj(c, red, (red.Mijenja & stanje) != 0);
             }
         }
         odustani();
     }
 
-    void probaj(TControl *c, const TKontrola &red, bool mijenja, const TVeza &v)
+    void probaj(TControl *c, const TKontrola &red, bool mijenja)
     {
         auto *w = dynamic_cast<TWinControl *>(c);
         if (*red.Put)
             Pritisni(red.Put);
+        // The field as it stands after the keys (a data set they reopen has new fields).
+        const TVeza v = veza(forma_, c, red.Izvor, red.Polje);
         std::string put;
         const bool tabom = w && tabDo(w, put);
         if (mijenja && !tabom)
@@ -420,7 +430,12 @@ private:
         const String poslije = vrijednost(v.Polje);
         if (mijenja) {
             EXPECT_TRUE(promijenjen) << "the keys do not change what it shows (" << prikazPrije << ")";
-            EXPECT_NE(poslije, prije) << "its field keeps " << prije;
+            if (red.Prikaz) {
+                EXPECT_EQ(prikaz(c), String(red.Prikaz)) << "what it shows after " << upis(c, red);
+            }
+            if (v.Izvor) {
+                EXPECT_NE(poslije, prije) << "its field keeps " << prije;
+            }
         } else {
             EXPECT_EQ(prikaz(c), prikazPrije) << "the keys change what it shows while it is read-only";
             EXPECT_EQ(poslije, prije) << "its field changes while it is read-only";
@@ -461,9 +476,10 @@ private:
         if (*t.Prije)
             Pritisni(t.Prije);
         const bool prozor = t.Ucinak == TUcinak::Dijalog || t.Ucinak == TUcinak::Prozor || t.Ucinak == TUcinak::Nista;
-        TControl *cilj = prozor ? nullptr : nadji(t.Cilj);
+        TControl *cilj = prozor || t.Ucinak == TUcinak::Zatvoren ? nullptr : nadji(t.Cilj);
         auto *dugme = dynamic_cast<TSpeedButton *>(cilj);
         const bool dolje = dugme && dugme->Down();
+        const String tekst = cilj ? prikaz(cilj) : String();
         std::set<TCustomForm *> prije;
         for (int i = 0; i < Screen->FormCount(); ++i)
             prije.insert(Screen->Forms(i));
@@ -497,6 +513,13 @@ private:
             break;
         case TUcinak::Nepritisnuto: EXPECT_TRUE(dugme && dugme->Down() == dolje) << t.Cilj << " went down or up"; break;
         case TUcinak::Vidljivo: EXPECT_TRUE(cilj && cilj->Visible()) << t.Cilj << " does not show"; break;
+        case TUcinak::Tekst:
+            EXPECT_TRUE(cilj && prikaz(cilj) != tekst) << t.Cilj << " still shows " << tekst;
+            break;
+        case TUcinak::Zatvoren:
+            EXPECT_TRUE(!forma_->Visible() || (forma_->Modal() && forma_->ModalResult() != mrNone))
+                << "the window stays open";
+            return;
         case TUcinak::Stranica: {
             auto *stranica = dynamic_cast<TTabSheet *>(cilj);
             EXPECT_TRUE(stranica && stranica->PageControl()->ActivePage() == stranica) << t.Cilj << " is not shown";
@@ -515,8 +538,9 @@ private:
     TCuvar &cuvar_;
 };
 
-// A modal window that the menu's window opens: checked while its own loop runs, then closed.
-void provjeriModalni(const TProzor &prozor, TCustomForm *otvarac, TCuvar &cuvar)
+// A modal window that the routine shows: checked while its own loop runs, then closed. Whether
+// one showed.
+bool provjeriModalni(const TProzor &prozor, const std::function<void()> &otvori, TCuvar &cuvar)
 {
     bool provjeren = false;
     cuvar.Ceka = prozor.Klasa;
@@ -534,17 +558,25 @@ void provjeriModalni(const TProzor &prozor, TCustomForm *otvarac, TCuvar &cuvar)
         f->SetModalResult(mrCancel);
     };
     korak.SetEnabled(true);
+    otvori();
+    korak.SetEnabled(false);
+    cuvar.Ceka.clear();
+    return provjeren;
+}
+
+// The key pressed in the control Fokus of the menu's window, or its button Dugme clicked.
+void otvoriIz(const TProzor &prozor, TCustomForm *otvarac)
+{
     if (auto *fokus = dynamic_cast<TWinControl *>(otvarac->FindComponent(prozor.Fokus)); fokus && fokus->CanFocus())
         fokus->SetFocus();
     if (*prozor.Dugme) {
         if (auto *dugme = dynamic_cast<TControl *>(otvarac->FindComponent(prozor.Dugme)))
             testkit::click(dugme);
+        else
+            ADD_FAILURE() << "no button " << prozor.Dugme;
     } else {
         Pritisni(prozor.Tipka);
     }
-    korak.SetEnabled(false);
-    cuvar.Ceka.clear();
-    EXPECT_TRUE(provjeren) << (*prozor.Dugme ? prozor.Dugme : prozor.Tipka) << " did not open " << prozor.Klasa;
 }
 
 }  // namespace
@@ -554,11 +586,19 @@ void Provjeri(const TProzor &prozor)
     PokreniProgram();
     testkit::DialogScript poruke;
     TCuvar cuvar;
-    TCustomForm *otvoren = OtvoriIzMenija(prozor.Meni);
+    const bool izProzora = *prozor.Tipka || *prozor.Dugme;
+    TCustomForm *otvoren = nullptr;
+    const auto otvori = [&] { otvoren = prozor.Otvori ? Prikazi(prozor.Otvori) : OtvoriIzMenija(prozor.Meni); };
+    // A window that the menu item (or the routine) shows modally is checked while its loop runs.
+    if (!izProzora && provjeriModalni(prozor, otvori, cuvar))
+        return;
+    if (izProzora)
+        otvori();
     ASSERT_NE(otvoren, nullptr) << "no menu item, or it showed no window";
     cuvar.UTestu.insert(otvoren);
-    if (*prozor.Tipka || *prozor.Dugme) {
-        provjeriModalni(prozor, otvoren, cuvar);
+    if (izProzora) {
+        EXPECT_TRUE(provjeriModalni(prozor, [&] { otvoriIz(prozor, otvoren); }, cuvar))
+            << (*prozor.Dugme ? prozor.Dugme : prozor.Tipka) << " did not open " << prozor.Klasa;
     } else {
         ASSERT_EQ(otvoren->ClassName(), String(prozor.Klasa)) << "the menu item showed another window";
         TProvjeraProzora(prozor, otvoren, cuvar).Sve();
