@@ -538,8 +538,18 @@ private:
     TCuvar &cuvar_;
 };
 
-// A modal window that the routine shows: checked while its own loop runs, then closed. Whether
-// one showed.
+// Whether a control of the window shows the hourglass: the window is still busy (a preview
+// making its pages).
+bool zauzet(TCustomForm *forma)
+{
+    for (int i = 0; i < forma->ComponentCount(); ++i)
+        if (auto *c = dynamic_cast<TControl *>(forma->Components(i)); c && c->Cursor() == crHourGlass)
+            return true;
+    return false;
+}
+
+// A modal window that the routine shows: checked while its own loop runs, once it is no longer
+// busy, then closed. Whether one showed.
 bool provjeriModalni(const TProzor &prozor, const std::function<void()> &otvori, TCuvar &cuvar)
 {
     bool provjeren = false;
@@ -548,7 +558,7 @@ bool provjeriModalni(const TProzor &prozor, const std::function<void()> &otvori,
     korak.SetInterval(10);
     korak.OnTimer = [&](TObject *) {
         TCustomForm *f = Screen->ActiveForm();
-        if (!f || !f->Modal() || f->ClassName() != String(prozor.Klasa))
+        if (!f || !f->Modal() || f->ClassName() != String(prozor.Klasa) || zauzet(f))
             return;
         korak.SetEnabled(false);
         cuvar.UTestu.insert(f);
@@ -603,7 +613,10 @@ void Provjeri(const TProzor &prozor)
         ASSERT_EQ(otvoren->ClassName(), String(prozor.Klasa)) << "the menu item showed another window";
         TProvjeraProzora(prozor, otvoren, cuvar).Sve();
     }
-    otvoren->Close();
+    // A window may free itself when the dialog it opened closes (a runner after its preview).
+    for (int i = 0; i < Screen->FormCount(); ++i)
+        if (Screen->Forms(i) == otvoren)
+            otvoren->Close();
     testkit::pump(0);
 }
 
