@@ -155,6 +155,8 @@ TLayoutForm::TLayoutForm(TComponent *AOwner) : TForm(AOwner)
         TC->Tabs()->Add(naziv);
     PC = NovaKontrola<TPageControl>(this, TC, "PC", 0, 0, 780, 170);
     PC->SetAlign(alClient);
+    // The strip's page, with no tabs of its own: Tab goes from the strip into the page.
+    PC->SetTabStop(false);
     TTabSheet **stranice[] = {&TS1, &TS2, &TS3, &TS4, &TS5};
     for (int i = 0; i < 5; ++i) {
         *stranice[i] = new TTabSheet(this);
