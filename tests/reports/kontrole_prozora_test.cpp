@@ -13,6 +13,7 @@
 #include "reports/KreiranjeIzraza.h"
 #include "reports/LayoutDizajn.h"
 #include "reports/PROkvir.h"
+#include "reports/Reportwizard.h"
 #include "reports/SQLUpit.h"
 #include "reports/Vrste_Ind.h"
 #include "reports/izvjestaj.h"
@@ -171,6 +172,20 @@ const std::vector<TProzor> Prozori = {
              {.Ime = "cbDesno", .Naslov = "Desno"},
              {.Ime = "cbDno", .Naslov = "Dno"},
          }},
+
+    {.Klasa = "TReportwizardForm",
+     .Otvori =
+         [] {
+             std::vector<String> sql = {"SELECT", "      *", "FROM", "      OSIGURANICI OSIGURANICI"};
+             std::vector<TSumPolje> sumPolja;
+             std::vector<TParametar> parametri;
+             UrediUpit(sql, sumPolja, parametri);
+         },
+     .Tipke = {{.Tipka = "Right",
+                .Opis = "the next page, \"Veze\", once the query has a table",
+                .Ucinak = Stranica,
+                .Cilj = "TabVeze",
+                .Fokus = "PC1"}}},
 
     {.Klasa = "TKreiranjeIzrazaForm",
      .Otvori =
