@@ -237,7 +237,12 @@ const std::vector<TProzor> Prozori = {
              OtvoriIzMenija({"&Sistemski poslovi", "Promjena primarnog &ključa"});
              KorisnickoIme = operater;
          },
-     .Kontrole = {}},
+     // The first table chosen ("Prihvati" of the list) shows the change's two values.
+     .Kontrole =
+         {
+             {.Ime = "editStaraVrijednost", .Naslov = "Stara vrijednost ključa", .Put = "Down Tab Space"},
+             {.Ime = "editNovaVrijednost", .Naslov = "Nova vrijednost ključa"},
+         }},
 
     {.Klasa = "TAboutBox", .Meni = {"&Help", "&About"}},
 };
