@@ -1,18 +1,16 @@
 #include "oci/aside.h"
 #include "oci/oraerror.h"
 
-#include <thread>
-
 namespace oci {
 
-Aside::Aside(std::unique_ptr<Connection> ready, std::function<std::unique_ptr<Connection>()> connect,
+Aside::Aside(std::unique_ptr<Connection> ready, std::function<std::unique_ptr<Connection>(const LogonAbort &)> connect,
              std::function<void(Connection &)> work)
 {
     state_->connection = std::move(ready);
     std::promise<void> finished;
     done_ = finished.get_future();
-    std::thread([state = state_, finished = std::move(finished), connect = std::move(connect),
-                 work = std::move(work)]() mutable {
+    thread_ = std::thread([state = state_, finished = std::move(finished), connect = std::move(connect),
+                           work = std::move(work)]() mutable {
         try {
             Connection *on = nullptr;
             {
@@ -20,7 +18,7 @@ Aside::Aside(std::unique_ptr<Connection> ready, std::function<std::unique_ptr<Co
                 on = state->connection.get();
             }
             if (!on) {
-                std::unique_ptr<Connection> c = connect();  // a logon takes long: not under the lock
+                std::unique_ptr<Connection> c = connect(state->logon);  // a logon takes long: not under the lock
                 const std::lock_guard lock(state->mutex);
                 on = (state->connection = std::move(c)).get();
             }
@@ -35,7 +33,7 @@ Aside::Aside(std::unique_ptr<Connection> ready, std::function<std::unique_ptr<Co
         } catch (...) {
             finished.set_exception(std::current_exception());
         }
-    }).detach();
+    });
 }
 
 std::unique_ptr<Connection> Aside::finish(std::exception_ptr &error)
@@ -45,23 +43,24 @@ std::unique_ptr<Connection> Aside::finish(std::exception_ptr &error)
     } catch (...) {
         error = std::current_exception();
     }
+    thread_.join();
     const std::lock_guard lock(state_->mutex);
     return std::move(state_->connection);
 }
 
 void Aside::stop()
 {
-    if (!done_.valid())
+    if (!thread_.joinable())
         return;
     {
         const std::lock_guard lock(state_->mutex);
         state_->stopped = true;
         if (!state_->working)
-            return;
-        if (state_->connection)
+            state_->logon.abort();
+        else if (state_->connection)
             state_->connection->interrupt();
     }
-    done_.wait();
+    thread_.join();
 }
 
 }  // namespace oci

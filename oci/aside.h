@@ -5,19 +5,21 @@
 // binds' values); the session's own connection stays free for everything else.
 
 #include "oci/connection.h"
+#include "oci/logon.h"
 
 #include <exception>
 #include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 namespace oci {
 
 class Aside {
 public:
     // Runs `work` in the thread on `ready`, or when none on the connection `connect` gives there.
-    Aside(std::unique_ptr<Connection> ready, std::function<std::unique_ptr<Connection>()> connect,
+    Aside(std::unique_ptr<Connection> ready, std::function<std::unique_ptr<Connection>(const LogonAbort &)> connect,
           std::function<void(Connection &)> work);
     ~Aside() { stop(); }
     Aside(const Aside &) = delete;
@@ -25,21 +27,23 @@ public:
     bool done() const { return done_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
     // Once done: the connection it ran on (none when it could not log on), and its error.
     std::unique_ptr<Connection> finish(std::exception_ptr &error);
-    // Cancels what still runs on the server and waits for the thread while it runs the work. A
-    // thread still logging on is not waited for: it ends by itself once it has, and its
-    // connection with it, so that a query stopped at once costs the caller no logon.
+    // Cancels what still runs on the server, or gives up the logon still under way, so that a
+    // query stopped at once costs the caller no logon; then waits for the thread, which runs
+    // nothing of this library after that (the process may end, or the library be unloaded).
     void stop();
 
 private:
-    // Shared with the thread, which may outlive the statement once stopped before its work.
+    // Shared with the thread.
     struct State {
         std::mutex mutex;
         std::unique_ptr<Connection> connection;  // once the thread has one
         bool stopped = false;
-        bool working = false;  // `work` has begun: it reads the statement, so it is waited for
+        bool working = false;  // `work` has begun: it is cancelled on the server
+        LogonAbort logon;
     };
     std::shared_ptr<State> state_ = std::make_shared<State>();
     std::future<void> done_;
+    std::thread thread_;
 };
 
 }  // namespace oci

@@ -129,15 +129,16 @@ unsigned long nextGeneration()
 
 }  // namespace
 
-Connection::Connection(const ServerAddress &a, const std::string &user, const std::string &password)
+Connection::Connection(const ServerAddress &a, const std::string &user, const std::string &password,
+                       const LogonAbort *abort)
     : address_(a), user_(user), password_(password), catalogGeneration_(nextGeneration())
 {
-    adopt(logOn());
+    adopt(logOn(abort));
 }
 
 Connection::Connection(PGconn *pg) : catalogGeneration_(nextGeneration()) { adopt(pg); }
 
-PGconn *Connection::logOn() const { return openSession(address_, user_, password_); }
+PGconn *Connection::logOn(const LogonAbort *abort) const { return openSession(address_, user_, password_, abort); }
 
 void Connection::adopt(PGconn *pg)
 {
@@ -887,10 +888,10 @@ std::unique_ptr<Connection> Connection::spareAside()
     return side;
 }
 
-std::function<std::unique_ptr<Connection>()> Connection::logOnAside() const
+std::function<std::unique_ptr<Connection>(const LogonAbort &)> Connection::logOnAside() const
 {
-    return [address = address_, user = user_, password = password_] {
-        return std::make_unique<Connection>(address, user, password);
+    return [address = address_, user = user_, password = password_](const LogonAbort &abort) {
+        return std::make_unique<Connection>(address, user, password, &abort);
     };
 }
 

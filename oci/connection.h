@@ -118,11 +118,13 @@ struct InsertTable {
 };
 
 class Cursor;
+class LogonAbort;
 
 class Connection {
 public:
-    // Logs on; throws OraError (ORA-01017 and the like).
-    Connection(const ServerAddress &address, const std::string &user, const std::string &password);
+    // Logs on; throws OraError (ORA-01017 and the like, ORA-01013 once `abort` was given up).
+    Connection(const ServerAddress &address, const std::string &user, const std::string &password,
+               const LogonAbort *abort = nullptr);
     ~Connection();
     Connection(const Connection &) = delete;
 
@@ -174,8 +176,9 @@ public:
     // A server connection of the session for a query that runs while the session goes on: the
     // spare, if there is one that still works.
     std::unique_ptr<Connection> spareAside();
-    // Or else a new logon of the session, made by the function returned (in any thread).
-    std::function<std::unique_ptr<Connection>()> logOnAside() const;
+    // Or else a new logon of the session, made by the function returned (in any thread), which
+    // another thread may give up.
+    std::function<std::unique_ptr<Connection>(const LogonAbort &)> logOnAside() const;
     // Takes back a connection aside once its query has run, as a reader of its own: its server
     // connection becomes the spare when its cursors are gone.
     void takeBack(std::unique_ptr<Connection> side);
@@ -243,7 +246,7 @@ private:
     // A reader: takes over the server connection `pg`, with what runs on it.
     explicit Connection(PGconn *pg);
     // Logs on to a new server connection; throws OraError.
-    PGconn *logOn() const;
+    PGconn *logOn(const LogonAbort *abort = nullptr) const;
     void adopt(PGconn *pg);
     // A change begins: the session's transaction is no longer one of queries only.
     void changeBegins();

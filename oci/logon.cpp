@@ -1,9 +1,11 @@
 #include "oci/logon.h"
 
 #include "oci/connection.h"
+#include "oci/oraerror.h"
 #include "oci/pgerror.h"
 
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -50,22 +52,35 @@ constexpr const char *kStoredSettings =
 // answer the startup) before it counts the server as unreachable.
 constexpr int kConnectTimeoutMs = 10000;
 
-// Drives a connection started without waiting until it is made or has failed; false when the
-// server let it wait past the time limit.
-bool completeConnection(PGconn *pg)
+enum class Wait { Ready, TimedOut, GivenUp };
+
+// Waits until the connection's socket is ready for `events`, the time limit passed (-1: none) or
+// the logon was given up.
+Wait waitFor(PGconn *pg, short events, const LogonAbort *abort, int timeoutMs)
+{
+    pollfd fds[2] = {{PQsocket(pg), events, 0}, {abort ? abort->fd() : -1, POLLIN, 0}};
+    const int ready = poll(fds, 2, timeoutMs);
+    if (abort && abort->aborted())
+        return Wait::GivenUp;
+    return ready == 0 ? Wait::TimedOut : Wait::Ready;
+}
+
+// Drives a connection started without waiting until it is made or has failed, the server let it
+// wait past the time limit, or the logon was given up.
+Wait completeConnection(PGconn *pg, const LogonAbort *abort)
 {
     PostgresPollingStatusType state = PQstatus(pg) == CONNECTION_BAD ? PGRES_POLLING_FAILED : PGRES_POLLING_WRITING;
     while (state == PGRES_POLLING_READING || state == PGRES_POLLING_WRITING) {
-        pollfd step{PQsocket(pg), short(state == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
-        if (poll(&step, 1, kConnectTimeoutMs) == 0)
-            return false;
+        const Wait w = waitFor(pg, state == PGRES_POLLING_READING ? POLLIN : POLLOUT, abort, kConnectTimeoutMs);
+        if (w != Wait::Ready)
+            return w;
         state = PQconnectPoll(pg);
     }
-    return true;
+    return Wait::Ready;
 }
 
 PGconn *connect(const ServerAddress &a, const std::string &user, const std::string &password,
-                const std::string &options)
+                const std::string &options, const LogonAbort *abort)
 {
     const char *keys[] = {"host",    "port", "dbname", "user", "password", "application_name", "client_encoding",
                           "options", nullptr};
@@ -77,9 +92,11 @@ PGconn *connect(const ServerAddress &a, const std::string &user, const std::stri
     // A refusal the server sends then carries its SQLSTATE, which tells it from a server never
     // reached whatever its words.
     PQsetErrorVerbosity(pg, PQERRORS_VERBOSE);
-    const bool inTime = completeConnection(pg);
+    const Wait w = completeConnection(pg, abort);
     if (PQstatus(pg) != CONNECTION_OK) {
-        const OraError e = inTime ? fromConnectFailure(PQerrorMessage(pg)) : oraError(Ora::NoListener);
+        const OraError e = w == Wait::GivenUp    ? oraError(Ora::UserRequestedCancel)
+                           : w == Wait::TimedOut ? oraError(Ora::NoListener)
+                                                 : fromConnectFailure(PQerrorMessage(pg));
         PQfinish(pg);
         throw e;
     }
@@ -87,18 +104,33 @@ PGconn *connect(const ServerAddress &a, const std::string &user, const std::stri
     return pg;
 }
 
-Result ask(PGconn *pg, const char *sql)
+// The last result of the statements of `sql`; waits as the logon waits, with no time limit.
+Result ask(PGconn *pg, const char *sql, const LogonAbort *abort)
 {
-    Result r(PQexec(pg, sql));
-    if (!r.ok())
-        throw fromResult(r.get());
-    return r;
+    Result last;
+    if (PQsendQuery(pg, sql)) {
+        for (;;) {
+            while (PQisBusy(pg)) {
+                if (waitFor(pg, POLLIN, abort, -1) == Wait::GivenUp)
+                    raise(Ora::UserRequestedCancel);
+                if (!PQconsumeInput(pg))
+                    break;
+            }
+            Result next(PQgetResult(pg));
+            if (!next.get())
+                break;
+            last = std::move(next);
+        }
+    }
+    if (!last.ok())
+        throw fromResult(last.get());
+    return last;
 }
 
 // Whether the login stored settings for itself (in this database or another).
-bool storesSettings(PGconn *pg, const std::string &user)
+bool storesSettings(PGconn *pg, const std::string &user, const LogonAbort *abort)
 {
-    const Result roles = ask(pg, kStoringRoles);
+    const Result roles = ask(pg, kStoringRoles, abort);
     for (int i = 0; i < PQntuples(roles.get()); ++i)
         if (PQgetvalue(roles.get(), i, 0) == user)
             return true;
@@ -106,12 +138,12 @@ bool storesSettings(PGconn *pg, const std::string &user)
 }
 
 // The options that set every setting the login stored for itself back, none when it stored none.
-std::string storedSettingsUndone(PGconn *pg, const std::string &user)
+std::string storedSettingsUndone(PGconn *pg, const std::string &user, const LogonAbort *abort)
 {
     std::string options;
-    if (!storesSettings(pg, user))
+    if (!storesSettings(pg, user, abort))
         return options;
-    const Result stored = ask(pg, kStoredSettings);
+    const Result stored = ask(pg, kStoredSettings, abort);
     for (int i = 0; i < PQntuples(stored.get()); ++i) {
         if (PQgetisnull(stored.get(), i, 1))
             continue;  // no value of the server's own (the zone abbreviations): pinned above
@@ -141,12 +173,13 @@ void endAndWait(PGconn *pg)
 
 }  // namespace
 
-PGconn *openSession(const ServerAddress &address, const std::string &user, const std::string &password)
+PGconn *openSession(const ServerAddress &address, const std::string &user, const std::string &password,
+                    const LogonAbort *abort)
 {
-    PGconn *pg = connect(address, user, password, kSessionSettings);
+    PGconn *pg = connect(address, user, password, kSessionSettings, abort);
     std::string undone;
     try {
-        undone = storedSettingsUndone(pg, user);
+        undone = storedSettingsUndone(pg, user, abort);
     } catch (const OraError &) {
         PQfinish(pg);
         throw;
@@ -155,7 +188,22 @@ PGconn *openSession(const ServerAddress &address, const std::string &user, const
         return pg;
     // A setting set for the session would come back with a RESET: the logon sets them instead.
     endAndWait(pg);
-    return connect(address, user, password, kSessionSettings + undone);
+    return connect(address, user, password, kSessionSettings + undone, abort);
+}
+
+LogonAbort::LogonAbort() : fd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+
+LogonAbort::~LogonAbort()
+{
+    if (fd_ >= 0)
+        close(fd_);
+}
+
+void LogonAbort::abort()
+{
+    aborted_ = true;
+    if (fd_ >= 0)
+        eventfd_write(fd_, 1);
 }
 
 }  // namespace oci

@@ -4,6 +4,7 @@
 #include "platform/testkit/testdb.h"
 
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 
 #include <arpa/inet.h>
 #include <dlfcn.h>
@@ -517,6 +518,38 @@ TEST_F(OciTest, AQueryInNonBlockingModeRunsAsideOfTheSession)
     nonBlocking();
     lib().OCIHandleFree(inPlace, OCI_HTYPE_STMT);
     lib().OCIHandleFree(failing, OCI_HTYPE_STMT);
+}
+
+// A query dropped while its own logon is still under way gives the logon up: the drop does not
+// wait for the server, and no thread of the library runs on after it (one would still be running
+// the TLS library's code as the process ends, or the library's once unloaded).
+TEST_F(OciTest, AQueryDroppedWhileItLogsOnLeavesNoThreadBehind)
+{
+    const auto threads = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                             std::filesystem::directory_iterator());
+    };
+    // A new session waits at its start while another holds the logins' settings.
+    std::unique_ptr<PGconn, decltype(&PQfinish)> holder(PQconnectdb(testkit::cluster().conninfo(kDatabase).c_str()),
+                                                        &PQfinish);
+    ASSERT_EQ(PQstatus(holder.get()), CONNECTION_OK) << PQerrorMessage(holder.get());
+    PQclear(PQexec(holder.get(), "begin; lock table pg_catalog.pg_db_role_setting in access exclusive mode"));
+
+    const auto before = threads();
+    OCIStmt *s = nullptr;
+    lib().OCIHandleAlloc(db->env, reinterpret_cast<void **>(&s), OCI_HTYPE_STMT, 0, nullptr);
+    const std::string sql = "select 1 from dual";
+    lib().OCIStmtPrepare(s, db->err, reinterpret_cast<const OraText *>(sql.c_str()), ub4(sql.size()), OCI_NTV_SYNTAX,
+                         OCI_DEFAULT);
+    lib().OCIAttrSet(db->svc, OCI_HTYPE_SVCCTX, nullptr, 0, OCI_ATTR_NONBLOCKING_MODE, db->err);
+    ASSERT_EQ(lib().OCIStmtExecute(db->svc, s, db->err, 1, 0, nullptr, nullptr, OCI_DEFAULT), OCI_STILL_EXECUTING)
+        << db->error();
+    EXPECT_EQ(threads(), before + 1) << "the logon runs in a thread of its own";
+    lib().OCIHandleFree(s, OCI_HTYPE_STMT);
+    EXPECT_EQ(threads(), before) << "the logon was given up, its thread gone, while the server still keeps it waiting";
+    lib().OCIAttrSet(db->svc, OCI_HTYPE_SVCCTX, nullptr, 0, OCI_ATTR_NONBLOCKING_MODE, db->err);
+    PQclear(PQexec(holder.get(), "rollback"));
+    EXPECT_EQ(db->rows("select 1 from dual"), (Rows{{"1"}}));
 }
 
 // A fetch fills the arrays its defines name at that moment: a define moved to other arrays, one
