@@ -13,6 +13,7 @@
 #include "tests/programdb/programclient.h"
 #include "tests/programdb/programdb.h"
 
+#include <cerrno>
 #include <set>
 
 namespace kontrole {
@@ -50,8 +51,10 @@ void PokreniProgram() { (void)Baza(); }
 const std::string &Baza()
 {
     static const std::string baza = [] {
-        const std::string ime = programdb::spoji("kontrole");
-        testkit::runLoader({"demo_bootstrap", ime, testkit::scratchFolder("kontrole") + "/BAN33926.ras"});
+        // Each area's program has a database of its own, named after it, so that the programs run
+        // side by side.
+        const std::string ime = programdb::spoji(program_invocation_short_name);
+        testkit::runLoader({"demo_bootstrap", ime, testkit::scratchFolder(ime) + "/BAN33926.ras"});
         programclient::writeCompleteSettings();
         UcitajParametre();
         SifraOrgJedinice = "10101";  // a unit of the code list, which the demo's rows name
@@ -85,10 +88,7 @@ TCustomForm *Prikazi(const std::function<void()> &otvori)
     const std::set<TCustomForm *> vidljivi = vidljiviProzori();
     otvori();
     testkit::pump(0);
-    // The active window when the routine showed it (it shows last), else the one it showed.
     TCustomForm *otvoren = AktivniProzor();
-    if (otvoren && !vidljivi.count(otvoren))
-        return otvoren;
     for (TCustomForm *f : vidljiviProzori())
         if (!vidljivi.count(f))
             otvoren = f;
