@@ -513,9 +513,7 @@ private:
             break;
         case TUcinak::Nepritisnuto: EXPECT_TRUE(dugme && dugme->Down() == dolje) << t.Cilj << " went down or up"; break;
         case TUcinak::Vidljivo: EXPECT_TRUE(cilj && cilj->Visible()) << t.Cilj << " does not show"; break;
-        case TUcinak::Tekst:
-            EXPECT_TRUE(cilj && prikaz(cilj) != tekst) << t.Cilj << " still shows " << tekst;
-            break;
+        case TUcinak::Tekst: EXPECT_TRUE(cilj && prikaz(cilj) != tekst) << t.Cilj << " still shows " << tekst; break;
         case TUcinak::Zatvoren:
             EXPECT_TRUE(!forma_->Visible() || (forma_->Modal() && forma_->ModalResult() != mrNone))
                 << "the window stays open";
@@ -607,7 +605,8 @@ void Provjeri(const TProzor &prozor)
     ASSERT_NE(otvoren, nullptr) << "no menu item, or it showed no window";
     cuvar.UTestu.insert(otvoren);
     if (izProzora) {
-        EXPECT_TRUE(provjeriModalni(prozor, [&] { otvoriIz(prozor, otvoren); }, cuvar))
+        EXPECT_TRUE(provjeriModalni(
+            prozor, [&] { otvoriIz(prozor, otvoren); }, cuvar))
             << (*prozor.Dugme ? prozor.Dugme : prozor.Tipka) << " did not open " << prozor.Klasa;
     } else {
         ASSERT_EQ(otvoren->ClassName(), String(prozor.Klasa)) << "the menu item showed another window";
