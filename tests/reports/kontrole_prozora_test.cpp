@@ -29,7 +29,10 @@ namespace {
 using namespace kontrole;
 using enum TUcinak;
 
-kontrole::TKontrola prikaz(const char *ime, const char *naslov) { return {.Ime = ime, .Naslov = naslov, .Mijenja = Nikad}; }
+kontrole::TKontrola prikaz(const char *ime, const char *naslov)
+{
+    return {.Ime = ime, .Naslov = naslov, .Mijenja = Nikad};
+}
 
 // The demo's reports, copied once into a folder of the test's that becomes the reports' root.
 void demoIzvjestaji()
@@ -202,7 +205,10 @@ const std::vector<TProzor> Prozori = {
          }},
 
     {.Klasa = "TSQLUpitForm",
-     .Otvori = [] { PrikaziSQLUpit({"SELECT", "      *", "FROM", "      OSIGURANICI OSIGURANICI"}); },
+     .Otvori =
+         [] {
+             PrikaziSQLUpit({"SELECT", "      *", "FROM", "      OSIGURANICI OSIGURANICI"});
+         },
      .Kontrole = {prikaz("SQLMemo", "Generisani SQL upit")}},
 
     {.Klasa = "TSQLResultForm",

@@ -217,7 +217,20 @@ const std::vector<TProzor> Prozori = {
              {.Ime = "cmboPolje", .Naslov = "the field to filter on"},
              {.Ime = "editVrijednost", .Naslov = "the value to filter by"},
          },
-     .Tipke = {{.Tipka = "F2", .Opis = "the filter toggle", .Ucinak = Pritisnuto, .Cilj = "spbtnFilter"}}},
+     .Tipke =
+         {
+             {.Tipka = "F2", .Opis = "the filter toggle", .Ucinak = Pritisnuto, .Cilj = "spbtnFilter"},
+             {.Tipka = "Tab",
+              .Opis = "from the grid to the next control",
+              .Ucinak = Fokus,
+              .Cilj = "btnOK",
+              .Fokus = "DBGrid1"},
+             {.Tipka = "Shift+Tab",
+              .Opis = "from the grid to the control before it",
+              .Ucinak = Fokus,
+              .Cilj = "editVrijednost",
+              .Fokus = "DBGrid1"},
+         }},
 
     {.Klasa = "TLocalisation",
      .Meni = {"&Sistemski poslovi", "Promjena jezika i menija"},
