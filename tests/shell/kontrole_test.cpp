@@ -257,7 +257,10 @@ const std::vector<TProzor> Prozori = {
              {.Ime = "editNovaVrijednost", .Naslov = "Nova vrijednost ključa"},
          }},
 
-    {.Klasa = "TAboutBox", .Meni = {"&Help", "&About"}},
+    {.Klasa = "TAboutBox",
+     .Meni = {"&Help", "&About"},
+     .Tipke =
+         {{.Tipka = "Enter", .Opis = "\"&Izlaz\", the default button, closes it", .Ucinak = Zatvoren, .Cilj = ""}}},
 };
 
 }  // namespace
