@@ -60,6 +60,7 @@ TAutoKnjizForm::TAutoKnjizForm(TComponent *AOwner) : TForm(AOwner)
                           {"auto_pot", "Konto potražni", 100},
                           {"auto_dug", "Konto dugovni", 100},
                           {"sysdatum", "Vrijeme zadnje promjene", 150}});
+    DBGrid1->SetName("DBGrid1");
     DBGrid1->SetAlign(alClient);
 
     SpdBtnKontoPot->OnClick = [this](TObject *s) { SpdBtnKontoPotClick(s); };

@@ -268,6 +268,8 @@ void TKontoKomitent::SpdBtnKomitClick(TObject *)
 
 void TKontoKomitent::SpeedButton1Click(TObject *)
 {
+    if (uUnosu(Komitenti()))
+        return;  // F9 in the account list presses the button also while it is disabled
     isticanje_->Ukloni();
     PrikaziTransRacuneKomitenta(DBESifraKom->Text());
     isticanje_->Instaliraj();
@@ -290,11 +292,12 @@ bool TKontoKomitent::CheckFields()
     return true;
 }
 
-// Only Post is the window's own: checked, saved and committed here, then the navigator's Post
+// A client being entered is checked, saved and committed here before any button but Cancel, as
+// any other leaving the row would have the data set save it unchecked; then the navigator's Post
 // is stopped, the row being saved already.
 void TKontoKomitent::DBNavigator1BeforeAction(TObject *, TNavigateBtn Button)
 {
-    if (Button != nbPost)
+    if (Button == nbCancel || !uUnosu(Komitenti()))
         return;
     if (!CheckFields())
         Abort();
@@ -303,10 +306,13 @@ void TKontoKomitent::DBNavigator1BeforeAction(TObject *, TNavigateBtn Button)
         DataModule1->TMZozizoviv->Commit();
     } catch (const EOCINativeError &e) {
         PrikaziOdbijenoSnimanje(e, "Dupli ključ kod unosa komitenta !! ", Komitenti());
+        Abort();
     } catch (const EAbort &) {
         throw;
     } catch (const Exception &e) {
         MessageDlg(e.Message, mtError, {mbOK});
+        Abort();
     }
-    Abort();
+    if (Button == nbPost)
+        Abort();
 }

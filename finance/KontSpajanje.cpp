@@ -72,10 +72,16 @@ void TKontSpajanjeForm::FormActivate(TObject *)
         DMFinance->StranaUpisa = RBPotrazna->Checked() ? 1 : RBDugovna->Checked() ? 0 : -1;
 }
 
+// A side chosen from the keyboard goes into the row being entered, as a click puts it there.
 void TKontSpajanjeForm::stranaIzabrana(int strana)
 {
     if (!UIzboru())
         DMFinance->StranaUpisa = strana;
+    if (!uUnosu(Redovi()))
+        return;
+    TField *upis = Redovi()->FieldByName("upa_upis");
+    if (upis->IsNull() || upis->AsInteger() != strana)
+        upis->SetAsInteger(strana);
 }
 
 void TKontSpajanjeForm::PostaviIzborUparivanja(int strana, const String &vrsta)

@@ -50,6 +50,7 @@ TKontniPlanForm::TKontniPlanForm(TComponent *AOwner, const char *ime, const Stri
         dugme->SetTop(36);
 
     DBGrid1 = NovaTabela(this, this, DSRedovi, {});
+    DBGrid1->SetName("DBGrid1");
     DBGrid1->SetAlign(alClient);
 
     btnPrihvati->OnClick = [this](TObject *s) { btnPrihvatiClick(s); };

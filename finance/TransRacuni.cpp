@@ -89,9 +89,10 @@ TDBEdit *polje(TComponent *owner, TWinControl *parent, TDataSource *izvor, const
     return e;
 }
 
-TEdit *nazivBox(TForm *owner, TWinControl *parent, int left, int top)
+TEdit *nazivBox(TForm *owner, TWinControl *parent, const char *ime, int left, int top)
 {
     auto *e = new TEdit(owner);
+    e->SetName(ime);
     e->SetParent(parent);
     e->SetBounds(left, top, owner->ClientWidth() - left - 8, 21);  // to the window's right margin
     e->SetReadOnly(true);
@@ -116,22 +117,23 @@ TTransRacuniForm::TTransRacuniForm(TComponent *AOwner, const TOpisTransRacuna &o
     KeyPreview = true;
 
     DSRacuni = new TDataSource(this);
+    DSRacuni->SetName("DSRacuni");
     DSRacuni->SetDataSet(opis.Redovi());
     DSBrojac = new TDataSource(this);
     DSBrojac->SetDataSet(opis.Brojac());
 
-    const TKomandniPanel komande = NoviKomandniPanel(this, this, DSRacuni);
+    const TKomandniPanel komande = NoviKomandniPanel(this, this, DSRacuni, "DBNavigator");
     DBNavigator = komande.Navigator;
     ImageStanje = komande.Stanje;
     DBNavigator->BeforeAction = [this](TObject *s, TNavigateBtn b) { DBNavigatorBeforeAction(s, b); };
 
     pnlVlasnik = NoviPanel(this, this, alTop, 32, 44);
     labela(this, pnlVlasnik, opis.LabelaVlasnika, 8, 6);
-    dbeVlasnik = polje(this, pnlVlasnik, DSRacuni, "dbeVlasnik", 150, 6, 100);
+    dbeVlasnik = polje(this, pnlVlasnik, DSRacuni, opis.ImeVlasnika, 150, 6, 100);
     dbeVlasnik->SetDataField(opis.PoljeVlasnika);
     dbeVlasnik->Tag = 1;
     spbtnVlasnik = DugmeIzbora(this, pnlVlasnik, opis.HintIzboraVlasnika, 252, 6, 1);
-    editNazivVlasnika = nazivBox(this, pnlVlasnik, 278, 6);
+    editNazivVlasnika = nazivBox(this, pnlVlasnik, "editNazivVlasnika", 278, 6);
 
     pnlBankairacun = NoviPanel(this, this, alTop, 90, 76);
     labela(this, pnlBankairacun, "Banka *", 8, 6);
@@ -139,12 +141,13 @@ TTransRacuniForm::TTransRacuniForm(TComponent *AOwner, const TOpisTransRacuna &o
     dbeBanka->SetDataField("BANKE_BAN_ID");
     dbeBanka->Tag = 2;
     spbtnBanka = DugmeIzbora(this, pnlBankairacun, "Izbor iz šifarnika banaka", 252, 6, 2);
-    editNazivBanke = nazivBox(this, pnlBankairacun, 278, 6);
+    editNazivBanke = nazivBox(this, pnlBankairacun, "editNazivBanke", 278, 6);
     labela(this, pnlBankairacun, "Transakcioni račun *", 8, 34);
     dbeTrRacun = polje(this, pnlBankairacun, DSRacuni, "dbeTrRacun", 150, 34, 150);
     dbeTrRacun->SetDataField(opis.Racun);
     dbeTrRacun->SetMaxLength(16);
     rgVrsta = new TDBRadioGroup(this);
+    rgVrsta->SetName("rgVrsta");
     rgVrsta->SetParent(pnlBankairacun);
     rgVrsta->SetBounds(320, 28, 200, 40);
     rgVrsta->SetCaption(" Vrsta računa * ");
@@ -164,17 +167,20 @@ TTransRacuniForm::TTransRacuniForm(TComponent *AOwner, const TOpisTransRacuna &o
     pnlPretraga = NoviPanel(this, this, alTop, 46, 198);
     labela(this, pnlPretraga, "Polje", 8, 0);
     cmboPolje = new TComboBox(this);
+    cmboPolje->SetName("cmboPolje");
     cmboPolje->SetParent(pnlPretraga);
     cmboPolje->SetStyle(csDropDownList);
     cmboPolje->SetBounds(8, 18, 170, 22);
     labela(this, pnlPretraga, "Vrijednost", 184, 0);
     editVrijednost = new TEdit(this);
+    editVrijednost->SetName("editVrijednost");
     editVrijednost->SetParent(pnlPretraga);
     editVrijednost->SetBounds(184, 18, 220, 22);
     editVrijednost->Tag = 3;
-    spbtnDatum = DugmeIzbora(this, pnlPretraga, "Kalendar", 406, 18, 3);
+    spbtnDatum = DugmeIzbora(this, pnlPretraga, "Kalendar", 406, 18, 3, "spbtnDatum");
     spbtnDatum->SetVisible(false);
-    spbtnFilter = DugmeIzbora(this, pnlPretraga, "Pregled po određenom polju", 434, 18, opis.FilterNaF2 ? 999 : 0);
+    spbtnFilter =
+        DugmeIzbora(this, pnlPretraga, "Pregled po određenom polju", 434, 18, opis.FilterNaF2 ? 999 : 0, "spbtnFilter");
     spbtnFilter->SetWidth(60);
     spbtnFilter->SetCaption("Filter");
     spbtnFilter->SetGroupIndex(1);
@@ -196,6 +202,7 @@ TTransRacuniForm::TTransRacuniForm(TComponent *AOwner, const TOpisTransRacuna &o
     broj->SetDataField("brojslogova");
 
     DBGrid1 = new TDBGrid(this);
+    DBGrid1->SetName("DBGrid1");
     DBGrid1->SetParent(this);
     DBGrid1->SetAlign(alClient);
     DBGrid1->SetReadOnly(true);
@@ -319,9 +326,10 @@ void TTransRacuniForm::StateChange(TObject *)
             opis_.Brojac()->Open();
         }
     }
-    const bool lista = opis_.KaoKomitenti || !unos;
-    pnlPretraga->SetEnabled(lista);
-    DBGrid1->SetEnabled(lista);
+    // Moving in the list or searching it saves the row being entered unchecked, so both rest
+    // meanwhile, the clients' too; the toggle with them, as F2 presses it whatever its panel.
+    for (TControl *c : std::initializer_list<TControl *>{pnlPretraga, spbtnFilter, DBGrid1})
+        c->SetEnabled(!unos);
 }
 
 void TTransRacuniForm::vlasnikChange()
@@ -397,7 +405,8 @@ void TTransRacuniForm::DBNavigatorBeforeAction(TObject *, TNavigateBtn Button)
 {
     TDataSet *redovi = Redovi();
     const bool unos = uUnosu(redovi);
-    if (Button == nbCancel || !unos || (opis_.KaoKomitenti && Button != nbPost))
+    // the clients' too: any other button leaving the row would have the data set save it unchecked
+    if (Button == nbCancel || !unos)
         return;
     if (!CheckFields())
         Abort();
@@ -554,6 +563,7 @@ const TOpisTransRacuna &TransRacuniZdrUstanova()
                         "ZDRUTR_RACUN",
                         "ZDRUTR_VRSTA",
                         "ZDRUTR_OPIS",
+                        "dbeZdrUst",
                         "Zdravstvena ustanova *",
                         "Izbor iz šifarnika zdravstvenih ustanova",
                         "Opis tr. računa",
@@ -597,6 +607,7 @@ const TOpisTransRacuna &TransRacuniKomitenata()
                         "KOMTR_RACUN",
                         "KOMTR_VRSTA",
                         "KOMTR_OPIS",
+                        "dbeZdrUst",
                         "Komitent *",
                         "Izbor obveznika",
                         "Opis računa",
@@ -639,6 +650,7 @@ const TOpisTransRacuna &TransRacuniObveznika()
             "OBVTR_RACUN",
             "OBVTR_VRSTA",
             "OBVTR_OPIS",
+            "dbeObveznik",
             "Obveznik *",
             "Izbor iz šifarnika obveznika",
             "Opis računa",
@@ -687,6 +699,7 @@ const TOpisTransRacuna &TransRacuniOrgJedinica()
             "ZAVTR_RACUN",
             "ZAVTR_VRSTA",
             "ZAVTR_OPIS",
+            "dbeOrgJed",
             "Organizaciona jedinica *",
             "Izbor iz šifarnika organizacionih jedinica",
             "Opis transakcionog računa",

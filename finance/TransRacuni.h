@@ -37,6 +37,7 @@ struct TOpisTransRacuna {
     TOCITransactionManager *(*Transakcija)();
     // The columns: owner code, key, account, kind, description.
     const char *PoljeVlasnika, *Kljuc, *Racun, *Vrsta, *Opis;
+    const char *ImeVlasnika;  // the owner code box's name, "dbeZdrUst"
     const char *LabelaVlasnika, *HintIzboraVlasnika, *LabelaOpisa;
     // The owner's name: a lookup bound with the code and the mode, and its column.
     TOCIQuery *(*NazivVlasnika)();
@@ -51,7 +52,7 @@ struct TOpisTransRacuna {
     const char *PorukaGreske;
     std::vector<std::pair<const char *, const char *>> Kolone;  // field, title
     const char *TabelaPrava;
-    // Clients: only Post saves, stamped by the data set; the list stays usable while editing.
+    // Clients: stamped by the data set, the server's refusal told in its own words.
     bool KaoKomitenti;
     // The unit of the error lines; none: nothing is logged.
     const char *JedinicaLoga;

@@ -21,7 +21,7 @@ public:
     // Runs `work` in the thread on `ready`, or when none on the connection `connect` gives there.
     Aside(std::unique_ptr<Connection> ready, std::function<std::unique_ptr<Connection>(const LogonAbort &)> connect,
           std::function<void(Connection &)> work);
-    ~Aside() { stop(); }
+    ~Aside();
     Aside(const Aside &) = delete;
 
     bool done() const { return done_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }

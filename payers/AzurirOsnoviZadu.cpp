@@ -272,10 +272,13 @@ void TAzurirOsnoviZaduForm::DataSource1StateChange(TObject *)
     TabelaPanel->SetVisible(stanje == dsBrowse);
     if (stanje == dsInsert)
         QueryOsnovice->FieldByName("SYSDATUM")->SetAsDateTime(Now());
+    // an edit begun by typing in an entry box keeps the focus there: the year would take the
+    // rest of what the clerk types
     if (stanje == dsBrowse)
         DBNavigator1->SetEnabled(true);
-    else if (GodinaEdBox->CanFocus())
-        GodinaEdBox->SetFocus();
+    else if (ActiveControl() == nullptr || ActiveControl()->Parent() != UnosPanel)
+        if (GodinaEdBox->CanFocus())
+            GodinaEdBox->SetFocus();
     isticanje_->ActiveControlChange(this);
 }
 
@@ -290,14 +293,18 @@ void TAzurirOsnoviZaduForm::OsnovEdBoxChange(TObject *)
     QueryOsnov->Open();
 }
 
+// The entry fields stay editable while browsing: a picked basis begins the edit as typing does.
 void TAzurirOsnoviZaduForm::spbtnOsnovosiguranjaClick(TObject *)
 {
-    if (!uUnosu(QueryOsnovice))
+    if (!QueryOsnovice->Active() || (!uUnosu(QueryOsnovice) && QueryOsnovice->IsEmpty()))
         return;
     String sifra, bosanski, hrvatski;
     TDateTime datum;
-    if (isticanje_->UzIzbor([&] { return OsnovOsiguranjaIzbor(sifra, bosanski, hrvatski, datum); }))
-        QueryOsnovice->FieldByName("OSNOVEZDRO_OSN_ID")->SetAsString(sifra);
+    if (!isticanje_->UzIzbor([&] { return OsnovOsiguranjaIzbor(sifra, bosanski, hrvatski, datum); }))
+        return;
+    if (!uUnosu(QueryOsnovice))
+        QueryOsnovice->Edit();
+    QueryOsnovice->FieldByName("OSNOVEZDRO_OSN_ID")->SetAsString(sifra);
 }
 
 bool TAzurirOsnoviZaduForm::ProvjeriUnosOsnovice()

@@ -195,6 +195,11 @@ public:
     void SpeedButton9Click(TObject *Sender);
 
     // --- the header (IzvodZaglavlje.cpp) ---
+    // A key typed into a box (or an arrow in a list) of a browsed statement or item begins its
+    // edit as "Izmjene" of its navigator does, through the same checks; a key they refuse
+    // changes nothing.
+    void FormKeyDown(TObject *Sender, WORD &Key, TShiftState Shift);
+    void FormKeyPress(TObject *Sender, char16_t &Key);
     void DBNavigator3BeforeAction(TObject *Sender, TNavigateBtn Button);
     void DBNavigator3Click(TObject *Sender, TNavigateBtn Button);
     // Leaving "Uplate" on a new header saves it and starts its first item.
@@ -222,6 +227,9 @@ public:
     void CanBtnClick(TObject *Sender);
 
 protected:
+    // Whether the box with the focus may take a key: true but for a box of a browsed statement
+    // or item whose edit the navigator's checks refuse.
+    bool tipkaZapocinjeIzmjenu();
     // What goes with a deleted statement besides its items, in the deletion's transaction.
     virtual void ObrisiPrateceIzvoda(const String &izv_broj);
     // What a header's save does before its check.

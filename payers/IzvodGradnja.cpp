@@ -338,6 +338,9 @@ void TIzvodForm::povezi()
     OnDeactivate = [this](TObject *s) { FormDeactivate(s); };
     OnClose = [this](TObject *s, TCloseAction &a) { FormClose(s, a); };
     OnDestroy = [this](TObject *s) { FormDestroy(s); };
+    KeyPreview = true;
+    OnKeyDown = [this](TObject *s, WORD &k, TShiftState sh) { FormKeyDown(s, k, sh); };
+    OnKeyPress = [this](TObject *s, char16_t &k) { FormKeyPress(s, k); };
 
     DSZaglavlje->OnDataChange = [this](TObject *s, TField *f) { DSZaglavljeDataChange(s, f); };
     DSZaglavlje->OnStateChange = [this](TObject *s) { DSZaglavljeStateChange(s); };

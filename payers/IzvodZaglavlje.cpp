@@ -5,8 +5,10 @@
 #include "dataaccess/OciQuery.h"
 #include "dataaccess/OciSequence.h"
 #include "finance/DMFinansije.h"
+#include "platform/core/errors.h"
 #include "platform/core/numeric.h"
 #include "platform/core/text.h"
+#include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/dbui/db_edits.h"
 #include "platform/dbui/db_lookup.h"
@@ -14,10 +16,49 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/std_controls.h"
 #include "shell/DBDateEdit.h"
+#include "shell/FSDBNav.h"
 #include "shell/JednaTransakcija.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/ProvjerePolja.h"
 #include "shell/ZajednickeFje.h"
+
+bool TIzvodForm::tipkaZapocinjeIzmjenu()
+{
+    TDataSource *izvor = nullptr;
+    if (auto *e = dynamic_cast<TDBEdit *>(ActiveControl()); e && !e->ReadOnly())
+        izvor = e->DataSource();
+    else if (auto *d = dynamic_cast<TDBDateEdit *>(ActiveControl()); d && !d->ReadOnly())
+        izvor = d->DataSource();
+    else if (auto *l = dynamic_cast<TDBLookupComboBox *>(ActiveControl()); l && !l->ReadOnly())
+        izvor = l->DataSource();
+    TFSDBNavigator *n = izvor == DSZaglavlje ? DBNavigator3 : izvor == DSStavke ? DBNStavke2 : nullptr;
+    TDataSet *d = izvor ? izvor->DataSet() : nullptr;
+    if (!n || !d->Active() || d->State() != dsBrowse)
+        return true;
+    if (n->VisibleButtons().Contains(nbEdit))
+        try {
+            n->BtnClick(nbEdit);
+        } catch (const EAbort &) {
+        }
+    return d->State() == dsEdit;
+}
+
+void TIzvodForm::FormKeyDown(TObject *, WORD &Key, TShiftState Shift)
+{
+    // Delete clears a box; in a list every key but those that leave it chooses a row or opens it
+    const bool lista = dynamic_cast<TDBLookupComboBox *>(ActiveControl()) != nullptr;
+    const bool izlazi = Key == VK_TAB || Key == VK_RETURN || Key == VK_ESCAPE || Key == VK_SHIFT || Key == VK_CONTROL ||
+                        Key == VK_MENU || (Key >= VK_F1 && Key <= VK_F12 && Key != VK_F4);
+    const bool mijenja = Key == VK_DELETE || (lista && !izlazi);
+    if (mijenja && !Shift.Contains(ssCtrl) && !Shift.Contains(ssAlt) && !tipkaZapocinjeIzmjenu())
+        Key = 0;
+}
+
+void TIzvodForm::FormKeyPress(TObject *, char16_t &Key)
+{
+    if ((Key == 8 || Key >= 32) && !tipkaZapocinjeIzmjenu())
+        Key = 0;
+}
 
 void TIzvodForm::DBNavigator3BeforeAction(TObject *, TNavigateBtn Button)
 {

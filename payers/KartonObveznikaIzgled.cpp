@@ -89,6 +89,7 @@ TMainForm1::TMainForm1(TComponent *AOwner)
     for (const char *naslov : NasloviStranicaKartona) {
         auto *stranica = new TTabSheet(this);
         stranica->SetParent(PC);
+        stranica->SetName("TabSheet" + IntToStr(PC->PageCount()));
         stranica->SetCaption(naslov);
     }
     gradiPodatke(PC->Pages(0));

@@ -66,6 +66,9 @@ void TMainForm1::editZaduzenjeChange(TObject *)
 
 void TMainForm1::BrojKeyPress(TObject *Sender, char16_t &Key)
 {
+    // the filter is of what is typed: Tab and Enter move on
+    if (Key == u'\t' || Key == u'\r')
+        return;
     if (!ZnakBrojaDozvoljen(static_cast<TCustomEdit *>(Sender)->Text(), Key))
         Key = 0;
 }

@@ -75,6 +75,7 @@ TKrankKaseForm::TKrankKaseForm(TComponent *AOwner) : TForm(AOwner)
     for (const char *naslov : NasloviStranica) {
         auto *stranica = new TTabSheet(this);
         stranica->SetParent(PC);
+        stranica->SetName("TabSheet" + IntToStr(PC->PageCount()));
         stranica->SetCaption(naslov);
     }
     gradiPodatke();

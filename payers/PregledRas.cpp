@@ -59,12 +59,13 @@ TFSDBNavigator *navigator(TComponent *owner, TWinControl *parent, TDataSource *i
     return n;
 }
 
-TDBEdit *polje(TComponent *owner, TWinControl *parent, TDataSource *izvor, const char *kolona, const char *labela,
-               int left, int top, int width)
+TDBEdit *polje(TComponent *owner, TWinControl *parent, const char *ime, TDataSource *izvor, const char *kolona,
+               const char *labela, int left, int top, int width)
 {
     if (labela)
         NovaLabela(owner, parent, labela, left, top - 15, width + 20);
     auto *e = new TDBEdit(owner);
+    e->SetName(ime);
     e->SetParent(parent);
     e->SetBounds(left, top, width, 21);
     e->SetDataSource(izvor);
@@ -138,20 +139,24 @@ TRASFileForm::TRASFileForm(TComponent *AOwner) : TForm(AOwner)
     // --- the file ---
     TPanel *t = NoviPanel(this, this, alTop, 122);
     DBNavigatorT = navigator(this, t, DSTTip, 4);
-    polje(this, t, DSTTip, "RAST_DATOTEKAIME", "Datoteka", 8, 62, 100);
-    polje(this, t, DSTTip, "RAST_TIPZAPISA", "Tip", 116, 62, 30);
-    dbeBanka = polje(this, t, DSTTip, "RAST_BANKE_ID", "Banka", 154, 62, 50);
-    dbeKanton = polje(this, t, DSTTip, "RAST_KANTONI_ID", "Kanton", 212, 62, 50);
+    // the main window's plain F keys act on the payments, the one level that is edited; Shift
+    // with them on the summaries, Ctrl on the files
+    DBNavigatorT->Tag = 2;
+    polje(this, t, "dbeDatoteka", DSTTip, "RAST_DATOTEKAIME", "Datoteka", 8, 62, 100);
+    polje(this, t, "dbeTipZapisa", DSTTip, "RAST_TIPZAPISA", "Tip", 116, 62, 30);
+    dbeBanka = polje(this, t, "dbeBanka", DSTTip, "RAST_BANKE_ID", "Banka", 154, 62, 50);
+    dbeKanton = polje(this, t, "dbeKanton", DSTTip, "RAST_KANTONI_ID", "Kanton", 212, 62, 50);
     GroupBoxT = NovaGrupa(this, t, "Ukupno prikupljeno za importovanu datoteku", 336, 4, 404, 112);
-    dbeUkupnoT = polje(this, GroupBoxT, DSTTip, "RAST_IZNOSUKUPNO", "Prema zapisu", 10, 40, 180);
-    dbeIzracunatoT = polje(this, GroupBoxT, DSSumaT, "UKUPNOS", "Izracunato", 210, 40, 180);
-    dbeBrojS = polje(this, GroupBoxT, DSTTip, "RAST_BROJSUMZAPISA", "Broj S zapisa", 10, 82, 60);
-    dbeIzracunatBrojS = polje(this, GroupBoxT, DSSumaT, "BROJS", nullptr, 210, 82, 60);
+    dbeUkupnoT = polje(this, GroupBoxT, "dbeUkupnoT", DSTTip, "RAST_IZNOSUKUPNO", "Prema zapisu", 10, 40, 180);
+    dbeIzracunatoT = polje(this, GroupBoxT, "dbeIzracunatoT", DSSumaT, "UKUPNOS", "Izracunato", 210, 40, 180);
+    dbeBrojS = polje(this, GroupBoxT, "dbeBrojS", DSTTip, "RAST_BROJSUMZAPISA", "Broj S zapisa", 10, 82, 60);
+    dbeIzracunatBrojS = polje(this, GroupBoxT, "dbeIzracunatBrojS", DSSumaT, "BROJS", nullptr, 210, 82, 60);
     SpdBtnProvjeri = dugmeRas(this, t, "SpdBtnProvjeri", "Provjera", "Provjera ispravnosti podataka", 8, 92);
 
     // --- the summaries ---
     TPanel *s = NoviPanel(this, this, alTop, 186, 122);
     DBNavigatorS = navigator(this, s, DSSTip, 4);
+    DBNavigatorS->Tag = 1;
     DBGridS = NovaTabela(this, s, DSSTip,
                          {{"RASS_REDBROJ", "R.br.", 36},
                           {"RASS_OPCINE_ID", "Općina", 46},
@@ -161,13 +166,13 @@ TRASFileForm::TRASFileForm(TComponent *AOwner) : TForm(AOwner)
                           {"RASS_GRESKA", "Greška", 44}});
     DBGridS->SetBounds(8, 48, 420, 132);
     lblBrojS = NovaLabela(this, s, "", 440, 8, 120);
-    dbeOpcina = polje(this, s, DSSTip, "RASS_OPCINE_ID", "Općina", 440, 48, 50);
-    dbeVrstaPrihoda = polje(this, s, DSSTip, "RASS_VRSTEPRIHODA_ID", "Vrsta prihoda", 500, 48, 70);
+    dbeOpcina = polje(this, s, "dbeOpcina", DSSTip, "RASS_OPCINE_ID", "Općina", 440, 48, 50);
+    dbeVrstaPrihoda = polje(this, s, "dbeVrstaPrihoda", DSSTip, "RASS_VRSTEPRIHODA_ID", "Vrsta prihoda", 500, 48, 70);
     GroupBoxS = NovaGrupa(this, s, "Ukupno primljeno za Sumarni zapis S", 436, 76, 304, 104);
-    dbeUkupnoS = polje(this, GroupBoxS, DSSTip, "RASS_IZNOSUKUPNO", "Prema zapisu", 10, 36, 130);
-    dbeIzracunatoS = polje(this, GroupBoxS, DSSumaS, "UKUPNOP", "Izracunato", 150, 36, 130);
-    dbeBrojP = polje(this, GroupBoxS, DSSTip, "RASS_BROJDETZAPISA", "Broj P zapisa", 10, 76, 60);
-    dbeIzracunatBrojP = polje(this, GroupBoxS, DSSumaS, "BROJP", nullptr, 150, 76, 60);
+    dbeUkupnoS = polje(this, GroupBoxS, "dbeUkupnoS", DSSTip, "RASS_IZNOSUKUPNO", "Prema zapisu", 10, 36, 130);
+    dbeIzracunatoS = polje(this, GroupBoxS, "dbeIzracunatoS", DSSumaS, "UKUPNOP", "Izracunato", 150, 36, 130);
+    dbeBrojP = polje(this, GroupBoxS, "dbeBrojP", DSSTip, "RASS_BROJDETZAPISA", "Broj P zapisa", 10, 76, 60);
+    dbeIzracunatBrojP = polje(this, GroupBoxS, "dbeIzracunatBrojP", DSSumaS, "BROJP", nullptr, 150, 76, 60);
     SpdBtnProvjeriS = dugmeRas(this, s, "SpdBtnProvjeriS", "Provjera", "Provjera ispravnosti podataka", 660, 4);
 
     // --- the payments ---
@@ -184,18 +189,20 @@ TRASFileForm::TRASFileForm(TComponent *AOwner) : TForm(AOwner)
                           {"RASP_BUDZETSKAORG", "Budž. org.", 60},
                           {"RASP_GRESKA", "Greška", 44}});
     DBGridP->SetBounds(8, 48, 732, 150);
-    dbeObveznik = polje(this, p, DSPTip, "RASP_OBVEZNICI_ID", "Obveznik", 8, 220, 110);
+    dbeObveznik = polje(this, p, "dbeObveznik", DSPTip, "RASP_OBVEZNICI_ID", "Obveznik", 8, 220, 110);
     dbeObveznik->SetReadOnly(false);
     SpeedButton6 = dugmeRas(this, p, "SpeedButton6", "...", "Unos obveznika iz uplate", 120, 219);
     editNazivObveznika = new TEdit(this);
+    editNazivObveznika->SetName("editNazivObveznika");
     editNazivObveznika->SetParent(p);
     editNazivObveznika->SetBounds(146, 220, 260, 21);
     editNazivObveznika->SetReadOnly(true);
     editNazivObveznika->SetTabStop(false);
-    dbeRacunPosiljaoca = polje(this, p, DSPTip, "RASP_TRANSRACUNPOS", "Račun pošiljaoca", 420, 220, 130);
+    dbeRacunPosiljaoca =
+        polje(this, p, "dbeRacunPosiljaoca", DSPTip, "RASP_TRANSRACUNPOS", "Račun pošiljaoca", 420, 220, 130);
     SpeedButton17 = dugmeRas(this, p, "SpeedButton17", "...", "Unos računa obveznika iz uplate", 552, 219);
-    dbeUplatniRacun = polje(this, p, DSPTip, "RASP_UPLATNIRACUN", "Uplatni račun", 8, 262, 130);
-    dbeBudzetskaOrg = polje(this, p, DSPTip, "RASP_BUDZETSKAORG", "Budžetska org.", 150, 262, 70);
+    dbeUplatniRacun = polje(this, p, "dbeUplatniRacun", DSPTip, "RASP_UPLATNIRACUN", "Uplatni račun", 8, 262, 130);
+    dbeBudzetskaOrg = polje(this, p, "dbeBudzetskaOrg", DSPTip, "RASP_BUDZETSKAORG", "Budžetska org.", 150, 262, 70);
     SpdBtnProvjeriP = dugmeRas(this, p, "SpdBtnProvjeriP", "Provjera", "Provjera ispravnosti podataka", 660, 4);
 
     DBGridS->DefaultDrawing = false;

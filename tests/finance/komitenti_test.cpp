@@ -271,6 +271,27 @@ TEST_F(RegistarKomitenata, AnotherRefusalOfTheServerIsShownAndTheClientKeptAsTyp
     EXPECT_EQ(findb::vrijednost("select count(*) from komitenti where kom_id = 'K0103'"), "0");
 }
 
+// Another button leaving a client being entered checks, saves and commits it first, as Post does.
+TEST_F(RegistarKomitenata, AnotherButtonSavesTheClientBeingEnteredOnlyPastTheChecks)
+{
+    ASSERT_TRUE(komitenti()->Locate("kom_id", "K0001", {}));
+    pritisni(nbEdit);
+    komitenti()->FieldByName("kom_opis")->SetAsString("");
+    dialogs_.answer(mrOk);
+    pritisni(nbNext);
+    ASSERT_FALSE(dialogs_.requests().empty()) << "saved unchecked";
+    EXPECT_EQ(poruka(), "Polje NAZIV KOMITENTA mora imati vrijednost");
+    EXPECT_EQ(komitenti()->State(), dsEdit);
+    pritisni(nbCancel);
+    EXPECT_EQ(findb::vrijednost("select kom_opis from komitenti where kom_id = 'K0001'"), "Ortoped d.o.o.");
+
+    novi("K0104", "Sačuvan prije pomaka");
+    pritisni(nbFirst);
+    EXPECT_EQ(komitenti()->State(), dsBrowse);
+    EXPECT_FALSE(DataModule1->TMZozizoviv->InTransaction());
+    EXPECT_EQ(findb::vrijednost("select kom_opis from komitenti where kom_id = 'K0104'"), "Sačuvan prije pomaka");
+}
+
 TEST_F(RegistarKomitenata, TheCodeIsTypedOnlyIntoANewClient)
 {
     const String sifra = komitenti()->FieldByName("kom_id")->AsString();

@@ -144,6 +144,35 @@ TEST_F(TransRacuni, NextWhileEnteringSavesCommitsThenMovesPostSavesAndStays)
     }
 }
 
+// The clients' window too checks a row being entered before another button leaves it.
+TEST_F(TransRacuni, AClientsAccountIsCheckedBeforeAnotherButtonLeavesIt)
+{
+    TTransRacuniForm *f = urednik<TTRKomitForm>("K0001");
+    TDataSet *d = f->Redovi();
+    ASSERT_EQ(d->State(), dsInsert);
+    d->FieldByName("BANKE_BAN_ID")->SetAsString("101");
+    d->FieldByName("KOMTR_RACUN")->SetAsString("1010000000000051");
+    const auto pritisni = [f](TNavigateBtn dugme) {
+        try {
+            f->DBNavigator->BtnClick(dugme);
+        } catch (const EAbort &) {
+            // a refused check, or Post once the window has saved the row
+        }
+    };
+    pritisni(nbFirst);
+    ASSERT_EQ(d->State(), dsBrowse);
+    ASSERT_TRUE(d->Locate("KOMTR_RACUN", "1010000000000051", {}));
+    pritisni(nbEdit);
+    d->FieldByName("KOMTR_RACUN")->SetAsString("12");
+    dialogs_.answer(mrOk);
+    pritisni(nbFirst);
+    ASSERT_FALSE(dialogs_.requests().empty()) << "saved unchecked";
+    EXPECT_EQ(dialogs_.requests().back().text, String("Vrijednost u polju TRANSAKCIONI RAČUN nije validna!"));
+    EXPECT_EQ(d->State(), dsEdit);
+    pritisni(nbCancel);
+    EXPECT_EQ(findb::vrijednost("select count(*) from komtransracuni where komtr_racun = '12'"), "0");
+}
+
 // Any other refusal of the server is shown and logged by the data module; the account stays
 // entered as typed.
 TEST_F(TransRacuni, AnotherRefusalOfTheServerIsShownAndTheAccountKeptAsTyped)
@@ -277,6 +306,34 @@ TEST_F(TransRacuni, TheUnitsWindowLogsAFailedReadAndOnlyInstitutionsAndPayersTra
         for (const char *radnja : {"kreirana.", "zatvorena."})
             EXPECT_EQ(log.find(std::string("Forma ") + p.klasa + " je " + radnja) != std::string::npos, p.tragovi)
                 << log;
+    }
+}
+
+// Searching or moving in the list saves the row being entered past the window's checks: in every
+// window, the clients' too, the search, its toggle and the list rest while a row is entered.
+template <typename T>
+TTransRacuniForm *novi()
+{
+    return Construct<T>(Application);
+}
+
+TEST_F(TransRacuni, SearchAndListRestWhileARowIsEntered)
+{
+    for (auto otvori : {novi<TTRZdrUstForm>, novi<TTRKomitForm>, novi<TTrRacObvForm>, novi<TTROrgJedForm>}) {
+        forma_.reset(otvori());
+        forma_->Show();
+        testkit::pump();
+        SCOPED_TRACE(forma_->ClassName().toUtf8());
+        const auto upotrebljivo = [&](bool da) {
+            for (TControl *c :
+                 std::initializer_list<TControl *>{forma_->pnlPretraga, forma_->spbtnFilter, forma_->DBGrid1})
+                EXPECT_EQ(c->Enabled(), da) << c->Name().toUtf8();
+        };
+        upotrebljivo(true);
+        forma_->DBNavigator->BtnClick(nbInsert);
+        upotrebljivo(false);
+        forma_->DBNavigator->BtnClick(nbCancel);
+        upotrebljivo(true);
     }
 }
 

@@ -28,7 +28,8 @@ struct TKontrola {
     const char *Naslov;  // its caption (or its label's)
     // The states in which the clerk changes it from the keyboard: reached by Tab (or by Put),
     // typed into, Space on a check box, an arrow in a list or a group, and its field changes.
-    // In every other state of the window's Stanja it is read-only: the same keys change nothing.
+    // In every other state of the window's Stanja it is read-only: the same keys change nothing
+    // (tried browsing only where no navigator's key brings its data set into that state).
     unsigned Mijenja = UnosIIzmjena;
     // Where the row holds only for some values of a field: "field=A,B" (an empty value: none).
     const char *Uvjet = "";
@@ -43,13 +44,16 @@ struct TKontrola {
     const char *Prikaz = nullptr;
     // Keys pressed before Tab reaches the control (a page to switch to).
     const char *Put = "";
-    // A control bound to no field: the data source and field it stands for. A plain control that
-    // stands for none (a login's edits) is tried as the window opens, what it shows being all it
-    // holds: the clerk changes it unless `Mijenja` is `Nikad`.
+    // A control bound to no field: the data source and field it stands for. One that stands for
+    // none (a search's box, a login's edits) is tried once, as the window stands: Pregled in
+    // Mijenja says whether the clerk changes what it shows there.
     const char *Izvor = "";
     const char *Polje = "";
     // Why the window does otherwise than its description says (the description at fault).
     const char *Razlog = "";
+    // The states of the window's Stanja the row is tried in: fewer where the control stands for
+    // something else in another state (the pairing's side chooses the next new row's while browsing).
+    unsigned Stanja = Uvijek;
 };
 
 // What a key does.
@@ -89,8 +93,9 @@ struct TProzor {
     // file's runner): the routine that shows it, in place of Meni; a modal one is checked while
     // its loop runs.
     void (*Otvori)() = nullptr;
-    // A modal window that the menu's window opens, browsing: with this key pressed in the control
-    // Fokus (or where the window puts the focus), or with a click of the button Dugme.
+    // A window that the menu's window opens, browsing: with this key pressed in the control Fokus
+    // (or where the window puts the focus), or with a click of the button Dugme (its page shown
+    // first). A modal one is checked while its loop runs, another once it shows.
     const char *Tipka = "";
     const char *Fokus = "";
     const char *Dugme = "";

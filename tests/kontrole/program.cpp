@@ -13,7 +13,7 @@
 #include "tests/programdb/programclient.h"
 #include "tests/programdb/programdb.h"
 
-#include <cerrno>
+#include <cerrno>  // program_invocation_short_name
 #include <set>
 
 namespace kontrole {
@@ -51,10 +51,10 @@ void PokreniProgram() { (void)Baza(); }
 const std::string &Baza()
 {
     static const std::string baza = [] {
-        // Each area's program has a database of its own, named after it, so that the programs run
-        // side by side.
-        const std::string ime = programdb::spoji(program_invocation_short_name);
-        testkit::runLoader({"demo_bootstrap", ime, testkit::scratchFolder(ime) + "/BAN33926.ras"});
+        // named after the program: each area's table runs beside the others on the one cluster
+        const std::string program = program_invocation_short_name;
+        const std::string ime = programdb::spoji(program);
+        testkit::runLoader({"demo_bootstrap", ime, testkit::scratchFolder(program) + "/BAN33926.ras"});
         programclient::writeCompleteSettings();
         UcitajParametre();
         SifraOrgJedinice = "10101";  // a unit of the code list, which the demo's rows name

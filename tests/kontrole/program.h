@@ -1,9 +1,9 @@
 #pragma once
-// The program as a clerk has it after the login, on a copy of the bootstrapped database with the
-// demo's business data: the shared data module connected as the demo operator OPERATER of unit
-// 10101, the workstation's settings read as the login reads them, then the main window, the
-// process-wide modules and every area's entry points as the program block makes them
-// (CreateModules), the main window shown. Once per test program.
+// The program as a clerk has it after the login, on a copy of the bootstrapped database (named
+// after the test program) with the demo's business data: the shared data module connected as
+// the demo operator OPERATER of unit 10101, the workstation's settings read as the login reads
+// them, then the main window, the process-wide modules and every area's entry points as the
+// program block makes them (CreateModules), the main window shown. Once per test program.
 
 #include <functional>
 #include <string>

@@ -17,6 +17,7 @@
 #include "platform/dbui/db_edits.h"
 #include "platform/dbui/db_grid.h"
 #include "platform/dbui/db_lookup.h"
+#include "platform/dbui/db_navigator.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/app.h"
 #include "platform/ui/buttons.h"
@@ -28,7 +29,7 @@
 #include "shell/FSDBNav.h"
 #include "shell/Main.h"
 
-#include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -89,6 +90,8 @@ String prikaz(TControl *c)
         return IntToStr(int(k->State()));
     if (auto *g = dynamic_cast<TRadioGroup *>(c))
         return IntToStr(g->ItemIndex());
+    if (auto *r = dynamic_cast<TRadioButton *>(c))
+        return IntToStr(int(r->Checked()));
     if (auto *l = dynamic_cast<TComboBox *>(c))
         return IntToStr(l->ItemIndex()) + ":" + l->Text();
     return c->Text();
@@ -223,6 +226,15 @@ private:
         return n ? n->DataSource() : nullptr;
     }
 
+    // The platform's plain navigator of the source, where the window has no navigator of its own.
+    TDBNavigator *obicniNavigator(TDataSource *izvor)
+    {
+        for (int i = 0; i < forma_->ComponentCount(); ++i)
+            if (auto *n = dynamic_cast<TDBNavigator *>(forma_->Components(i)); n && n->DataSource() == izvor)
+                return n;
+        return nullptr;
+    }
+
     // The main window's navigator keys act on the navigator whose Tag the modifier names: none 0,
     // Shift 1, Ctrl 2, Alt 3.
     static TPritisak kljucNavigatora(WORD kod, TFSDBNavigator *n)
@@ -272,17 +284,29 @@ private:
             return true;
         TDataSet *d = izvor ? izvor->DataSet() : nullptr;
         TFSDBNavigator *n = navigator(izvor);
-        if (!d || !d->Active() || !n) {
+        TDBNavigator *obicni = n ? nullptr : obicniNavigator(izvor);
+        if (!d || !d->Active() || (!n && !obicni)) {
             ADD_FAILURE() << "no open data set with a navigator to bring into " << imeStanja(stanje);
             return false;
         }
-        Pritisni(kljucNavigatora(stanje == Unos ? VK_F6 : VK_F5, n));
+        // The main window's keys serve only the system's own navigator; the plain one is clicked.
+        if (n)
+            Pritisni(kljucNavigatora(stanje == Unos ? VK_F6 : VK_F5, n));
+        else
+            Application->SafeCall(obicni, [&] { obicni->BtnClick(stanje == Unos ? nbInsert : nbEdit); });
         if (d->State() != (stanje == Unos ? dsInsert : dsEdit)) {
             ADD_FAILURE() << (stanje == Unos ? "F6" : "F5") << " did not bring " << izvor->Name() << " into "
                           << imeStanja(stanje);
             return false;
         }
         return true;
+    }
+
+    // Whether the source's navigator has the key that brings it into the state.
+    bool dostupno(TDataSource *izvor, TStanja stanje)
+    {
+        TFSDBNavigator *n = navigator(izvor);
+        return stanje == Pregled || (n && n->VisibleButtons().Contains(stanje == Unos ? nbInsert : nbEdit));
     }
 
     // The condition's field given the value (an empty one clears it).
@@ -303,6 +327,12 @@ private:
         return true;
     }
 
+    // Option buttons of one parent are one stop of the tab order, which lands on the chosen one.
+    static bool jednaGrupa(TWinControl *a, TWinControl *b)
+    {
+        return dynamic_cast<TRadioButton *>(a) && dynamic_cast<TRadioButton *>(b) && a->Parent() == b->Parent();
+    }
+
     // Whether Tab from the control before it in the tab order lands on it; where it went.
     bool tabDo(TWinControl *c, std::string &put)
     {
@@ -314,7 +344,7 @@ private:
         Pritisni(TPritisak{VK_TAB, {}});
         TWinControl *sada = Screen->ActiveControl();
         put = " (Tab from " + ime(prije) + " went to " + ime(sada) + ")";
-        return sada == c;
+        return sada == c || jednaGrupa(sada, c);
     }
 
     // What the clerk types into an edit: the row's text, else a date or a digit other than the
@@ -340,7 +370,7 @@ private:
             Pritisni("Space");
             return promijenjeno();
         }
-        if (dynamic_cast<TRadioGroup *>(c) || dynamic_cast<TComboBox *>(c)) {
+        if (dynamic_cast<TRadioGroup *>(c) || dynamic_cast<TRadioButton *>(c) || dynamic_cast<TComboBox *>(c)) {
             for (const char *tipka : {"Down", "Up", "Right", "Left", "Space"}) {
                 Pritisni(tipka);
                 if (promijenjeno())
@@ -368,20 +398,22 @@ private:
         if (!c)
             return;
         const TVeza pocetna = veza(forma_, c, red.Izvor, red.Polje);
-        // A plain control has no data set whose states it follows: it is tried as it stands.
-        const bool obicna = !pocetna.Izvor && !*red.Izvor;
-        if (!pocetna.Izvor && !obicna) {
-            ADD_FAILURE() << "no data source";
-            return;
-        }
-        if (obicna) {
+        if (!pocetna.Izvor) {
+            if (*red.Izvor) {
+                ADD_FAILURE() << "no data source " << red.Izvor;
+                return;
+            }
+            // A box bound to nothing (a search's): tried as the window stands, by what it shows.
             odustani();
-            probaj(c, red, red.Mijenja != Nikad);
+            probaj(c, red, (red.Mijenja & Pregled) != 0);
+            odustani();
             return;
         }
         const TUvjet uvjet = procitajUvjet(red.Uvjet);
         for (TStanja stanje : {Pregled, Unos, Izmjena}) {
-            if (!(prozor_.Stanja & stanje))
+            // a box that only shows, over a data set no key brings into the state, is tried browsing
+            if (!(prozor_.Stanja & red.Stanja & stanje) ||
+                (!(red.Mijenja & stanje) && !dostupno(pocetna.Izvor, stanje)))
                 continue;
             // A row's field takes no value while browsing: there every control only shows.
             const TUvjet bezUvjeta;
@@ -428,12 +460,13 @@ private:
         const bool promijenjen = promijeni(c, red);
         upisiUPolja(v.Izvor);
         const String poslije = vrijednost(v.Polje);
+        const bool imaPolje = v.Izvor != nullptr;
         if (mijenja) {
             EXPECT_TRUE(promijenjen) << "the keys do not change what it shows (" << prikazPrije << ")";
             if (red.Prikaz) {
                 EXPECT_EQ(prikaz(c), String(red.Prikaz)) << "what it shows after " << upis(c, red);
             }
-            if (v.Izvor) {
+            if (imaPolje) {
                 EXPECT_NE(poslije, prije) << "its field keeps " << prije;
             }
         } else {
@@ -536,6 +569,17 @@ private:
     TCuvar &cuvar_;
 };
 
+// The button of the menu's window, its page shown first as the clerk clicks the page's tab.
+TControl *dugmeOtvaraca(TCustomForm *otvarac, const char *ime)
+{
+    auto *dugme = dynamic_cast<TControl *>(otvarac->FindComponent(ime));
+    for (TControl *c = dugme; c; c = c->Parent())
+        if (auto *stranica = dynamic_cast<TTabSheet *>(c); stranica && stranica->PageControl())
+            stranica->PageControl()->SetActivePage(stranica);
+    testkit::pump(0);
+    return dugme;
+}
+
 // Whether a control of the window shows the hourglass: the window is still busy (a preview
 // making its pages).
 bool zauzet(TCustomForm *forma)
@@ -546,45 +590,65 @@ bool zauzet(TCustomForm *forma)
     return false;
 }
 
-// A modal window that the routine shows: checked while its own loop runs, once it is no longer
-// busy, then closed. Whether one showed.
-bool provjeriModalni(const TProzor &prozor, const std::function<void()> &otvori, TCuvar &cuvar)
+// The modal window of the table's class checked while its own loop runs, once it is the active
+// window and no longer busy; then closed.
+class TModalni {
+public:
+    TModalni(const TProzor &prozor, TCuvar &cuvar) : cuvar_(cuvar)
+    {
+        cuvar.Ceka = prozor.Klasa;
+        korak_.SetInterval(10);
+        korak_.OnTimer = [this, &prozor](TObject *) {
+            TCustomForm *f = Screen->ActiveForm();
+            if (!f || !f->Modal() || f->ClassName() != String(prozor.Klasa) || zauzet(f))
+                return;
+            korak_.SetEnabled(false);
+            cuvar_.UTestu.insert(f);
+            cuvar_.Ceka.clear();
+            TProvjeraProzora(prozor, f, cuvar_).Sve();
+            Provjeren = true;
+            f->SetModalResult(mrCancel);
+        };
+        korak_.SetEnabled(true);
+    }
+    ~TModalni()
+    {
+        korak_.SetEnabled(false);
+        cuvar_.Ceka.clear();
+    }
+
+    bool Provjeren = false;
+
+private:
+    TCuvar &cuvar_;
+    TTimer korak_{nullptr};
+};
+
+// A window that the menu's window opens: a modal one checked while its loop runs, another one
+// checked once it shows, then closed.
+void provjeriOtvoreni(const TProzor &prozor, TCustomForm *otvarac, TCuvar &cuvar)
 {
     bool provjeren = false;
-    cuvar.Ceka = prozor.Klasa;
-    TTimer korak(nullptr);
-    korak.SetInterval(10);
-    korak.OnTimer = [&](TObject *) {
-        TCustomForm *f = Screen->ActiveForm();
-        if (!f || !f->Modal() || f->ClassName() != String(prozor.Klasa) || zauzet(f))
-            return;
-        korak.SetEnabled(false);
+    {
+        TModalni modalni(prozor, cuvar);
+        if (auto *fokus = dynamic_cast<TWinControl *>(otvarac->FindComponent(prozor.Fokus)); fokus && fokus->CanFocus())
+            fokus->SetFocus();
+        if (*prozor.Dugme) {
+            if (TControl *dugme = dugmeOtvaraca(otvarac, prozor.Dugme))
+                testkit::click(dugme);
+        } else {
+            Pritisni(prozor.Tipka);
+        }
+        provjeren = modalni.Provjeren;
+    }
+    if (TCustomForm *f = AktivniProzor(); !provjeren && f && !f->Modal() && f->ClassName() == String(prozor.Klasa)) {
         cuvar.UTestu.insert(f);
-        cuvar.Ceka.clear();
         TProvjeraProzora(prozor, f, cuvar).Sve();
         provjeren = true;
-        f->SetModalResult(mrCancel);
-    };
-    korak.SetEnabled(true);
-    otvori();
-    korak.SetEnabled(false);
-    cuvar.Ceka.clear();
-    return provjeren;
-}
-
-// The key pressed in the control Fokus of the menu's window, or its button Dugme clicked.
-void otvoriIz(const TProzor &prozor, TCustomForm *otvarac)
-{
-    if (auto *fokus = dynamic_cast<TWinControl *>(otvarac->FindComponent(prozor.Fokus)); fokus && fokus->CanFocus())
-        fokus->SetFocus();
-    if (*prozor.Dugme) {
-        if (auto *dugme = dynamic_cast<TControl *>(otvarac->FindComponent(prozor.Dugme)))
-            testkit::click(dugme);
-        else
-            ADD_FAILURE() << "no button " << prozor.Dugme;
-    } else {
-        Pritisni(prozor.Tipka);
+        f->Close();
+        testkit::pump(0);
     }
+    EXPECT_TRUE(provjeren) << (*prozor.Dugme ? prozor.Dugme : prozor.Tipka) << " did not open " << prozor.Klasa;
 }
 
 }  // namespace
@@ -594,20 +658,21 @@ void Provjeri(const TProzor &prozor)
     PokreniProgram();
     testkit::DialogScript poruke;
     TCuvar cuvar;
-    const bool izProzora = *prozor.Tipka || *prozor.Dugme;
+    const bool krozOtvarac = *prozor.Tipka || *prozor.Dugme;
     TCustomForm *otvoren = nullptr;
-    const auto otvori = [&] { otvoren = prozor.Otvori ? Prikazi(prozor.Otvori) : OtvoriIzMenija(prozor.Meni); };
-    // A window that the menu item (or the routine) shows modally is checked while its loop runs.
-    if (!izProzora && provjeriModalni(prozor, otvori, cuvar))
-        return;
-    if (izProzora)
-        otvori();
+    {
+        // a window the menu item (or the routine) shows modally is checked while its loop runs
+        std::optional<TModalni> modalni;
+        if (!krozOtvarac)
+            modalni.emplace(prozor, cuvar);
+        otvoren = prozor.Otvori ? Prikazi(prozor.Otvori) : OtvoriIzMenija(prozor.Meni);
+        if (modalni && modalni->Provjeren)
+            return;
+    }
     ASSERT_NE(otvoren, nullptr) << "no menu item, or it showed no window";
     cuvar.UTestu.insert(otvoren);
-    if (izProzora) {
-        EXPECT_TRUE(provjeriModalni(
-            prozor, [&] { otvoriIz(prozor, otvoren); }, cuvar))
-            << (*prozor.Dugme ? prozor.Dugme : prozor.Tipka) << " did not open " << prozor.Klasa;
+    if (krozOtvarac) {
+        provjeriOtvoreni(prozor, otvoren, cuvar);
     } else {
         ASSERT_EQ(otvoren->ClassName(), String(prozor.Klasa)) << "the menu item showed another window";
         TProvjeraProzora(prozor, otvoren, cuvar).Sve();

@@ -10,6 +10,7 @@
 #include <dlfcn.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -550,6 +551,17 @@ TEST_F(OciTest, AQueryDroppedWhileItLogsOnLeavesNoThreadBehind)
     lib().OCIAttrSet(db->svc, OCI_HTYPE_SVCCTX, nullptr, 0, OCI_ATTR_NONBLOCKING_MODE, db->err);
     PQclear(PQexec(holder.get(), "rollback"));
     EXPECT_EQ(db->rows("select 1 from dual"), (Rows{{"1"}}));
+}
+
+// A program may end with a query's statement never freed while its logon aside still waits for
+// the server: the library stops that thread before the program's libraries are torn down.
+TEST(OciAside, AProgramEndingWhileAQueryLogsOnLeavesNoThreadBehind)
+{
+    const std::string probe =
+        std::string(ZEPIK_OCI_EXIT_PROBE) + " " + kUser + " " + kPassword + " '" + server() + "' " + kDatabase;
+    const int status = std::system(probe.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: the case could not be set up; 3: the logon's thread ran on";
 }
 
 // A fetch fills the arrays its defines name at that moment: a define moved to other arrays, one

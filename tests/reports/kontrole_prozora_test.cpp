@@ -60,15 +60,15 @@ TProzor izborZaPrint(const char *klasa, void (*otvori)())
             .Otvori = otvori,
             .Stanja = Pregled,
             .Kontrole = {
-                {.Ime = "Edit1", .Naslov = "Jed.IDbr."},
+                {.Ime = "Edit1", .Naslov = "Jed.IDbr.", .Mijenja = Uvijek},
                 prikaz("DBEdit2", "Reg. broj"),
                 prikaz("EdIzabraniObrazac", "Obrazac"),
                 prikaz("DBEdit3", "Obveznik-naziv"),
                 prikaz("EDNosioc", "Osiguranik za štampu"),
                 prikaz("EDPrijava_datum", "Datum prijave za štampu"),
                 prikaz("EDOdjava_datum", "Datum odjave za štampu"),
-                {.Ime = "RadioGroup2", .Naslov = "Vrsta dokumenta"},
-                {.Ime = "RadioGroup1", .Naslov = "Opseg štampanja"},
+                {.Ime = "RadioGroup2", .Naslov = "Vrsta dokumenta", .Mijenja = Uvijek},
+                {.Ime = "RadioGroup1", .Naslov = "Opseg štampanja", .Mijenja = Uvijek},
                 {.Ime = "DBGrid1", .Naslov = "Datum prijave-odjave", .Mijenja = Nikad},
                 {.Ime = "DBGrid2", .Naslov = "Podaci o osiguranim licima", .Mijenja = Nikad},
             }};
@@ -81,7 +81,7 @@ const std::vector<TProzor> Prozori = {
              demoIzvjestaji();
              PrikaziIzvjestaje("Izdate legitimacije");
          },
-     .Kontrole = {{.Ime = "cboxKategorije", .Naslov = "Kategorije izvještaja"}},
+     .Kontrole = {{.Ime = "cboxKategorije", .Naslov = "Kategorije izvještaja", .Mijenja = Uvijek}},
      .Tipke =
          {
              {.Tipka = "Alt+T", .Opis = "Nova kategorija izvještaja", .Ucinak = Prozor, .Cilj = "TKatIzvjForm"},
@@ -95,7 +95,7 @@ const std::vector<TProzor> Prozori = {
 
     {.Klasa = "TKatIzvjForm",
      .Otvori = [] { PrikaziFormu<TKatIzvjForm>("", true)->Show(); },
-     .Kontrole = {{.Ime = "editKategorija", .Naslov = "Nova kategorija izvještaja"}}},
+     .Kontrole = {{.Ime = "editKategorija", .Naslov = "Nova kategorija izvještaja", .Mijenja = Uvijek}}},
 
     {.Klasa = "TStampanjeForm",
      .Otvori = pokreniIzvjestaj,
@@ -105,13 +105,13 @@ const std::vector<TProzor> Prozori = {
              prikaz("editOpis", "Ipis parametra"),
              prikaz("editTip", "Tip parametra"),
              prikaz("editDuzina", "Maksimalna dužina parametra"),
-             {.Ime = "editVrijednost", .Naslov = "Vrijednost parametra"},
-             {.Ime = "chboxPrikazparam", .Naslov = "Prikaži info. o parametrima u zaglavlju"},
-             {.Ime = "chboxPrikazdatvrij", .Naslov = "Prikaži datum i vrijeme štampanja"},
-             {.Ime = "chboxPrikazpageno", .Naslov = "Prikaži broj stranice"},
-             {.Ime = "chboxPrikazusername", .Naslov = "Prikaži ime korisnika u zaglavlju"},
-             {.Ime = "chboxPrikazzagl", .Naslov = "Prikaži zaglavlje VOZ org.jedinice"},
-             {.Ime = "chboxPrikazoddo", .Naslov = "Prikaži informacije u zaglavlju izvještaja"},
+             {.Ime = "editVrijednost", .Naslov = "Vrijednost parametra", .Mijenja = Uvijek},
+             {.Ime = "chboxPrikazparam", .Naslov = "Prikaži info. o parametrima u zaglavlju", .Mijenja = Uvijek},
+             {.Ime = "chboxPrikazdatvrij", .Naslov = "Prikaži datum i vrijeme štampanja", .Mijenja = Uvijek},
+             {.Ime = "chboxPrikazpageno", .Naslov = "Prikaži broj stranice", .Mijenja = Uvijek},
+             {.Ime = "chboxPrikazusername", .Naslov = "Prikaži ime korisnika u zaglavlju", .Mijenja = Uvijek},
+             {.Ime = "chboxPrikazzagl", .Naslov = "Prikaži zaglavlje VOZ org.jedinice", .Mijenja = Uvijek},
+             {.Ime = "chboxPrikazoddo", .Naslov = "Prikaži informacije u zaglavlju izvještaja", .Mijenja = Uvijek},
              // "uzmi sve podatke" is chosen: the period's dates are disabled.
              prikaz("editDatumod", "od"),
              prikaz("editDatumdo", "do"),
@@ -127,8 +127,8 @@ const std::vector<TProzor> Prozori = {
      .Dugme = "bitbtnPreview",
      .Kontrole =
          {
-             {.Ime = "ZoomEdit", .Naslov = "the zoom in per cent", .Upis = "50"},
-             {.Ime = "PageEdit", .Naslov = "the page number", .Upis = "2"},
+             {.Ime = "ZoomEdit", .Naslov = "the zoom in per cent", .Mijenja = Uvijek, .Upis = "50"},
+             {.Ime = "PageEdit", .Naslov = "the page number", .Mijenja = Uvijek, .Upis = "2"},
          }},
 
     {.Klasa = "TRepPrintDialog",
@@ -136,8 +136,8 @@ const std::vector<TProzor> Prozori = {
      .Dugme = "bitbtnPrint",
      .Kontrole =
          {
-             {.Ime = "CopiesEdit", .Naslov = "Copies", .Upis = "3"},
-             {.Ime = "PagesEdit", .Naslov = "Pages", .Upis = "1,3"},
+             {.Ime = "CopiesEdit", .Naslov = "Copies", .Mijenja = Uvijek, .Upis = "3"},
+             {.Ime = "PagesEdit", .Naslov = "Pages", .Mijenja = Uvijek, .Upis = "1,3"},
          }},
 
     {.Klasa = "TLayoutForm",
@@ -148,10 +148,10 @@ const std::vector<TProzor> Prozori = {
          },
      .Kontrole =
          {
-             {.Ime = "editnaslov", .Naslov = "Naslov izvještaja"},
-             {.Ime = "cboxKategorije", .Naslov = "the category"},
-             {.Ime = "Memo1", .Naslov = "the description"},
-             {.Ime = "SpinEdit1", .Naslov = "Minimalni razmak između dvije pozicije polja"},
+             {.Ime = "editnaslov", .Naslov = "Naslov izvještaja", .Mijenja = Uvijek},
+             {.Ime = "cboxKategorije", .Naslov = "the category", .Mijenja = Uvijek},
+             {.Ime = "Memo1", .Naslov = "the description", .Mijenja = Uvijek},
+             {.Ime = "SpinEdit1", .Naslov = "Minimalni razmak između dvije pozicije polja", .Mijenja = Uvijek},
          },
      .Tipke = {{.Tipka = "Tab",
                 .Opis = "from the tab strip to its page (\"Format\")",
@@ -168,12 +168,12 @@ const std::vector<TProzor> Prozori = {
          },
      .Kontrole =
          {
-             {.Ime = "cmboStil", .Naslov = "Stil"},
-             {.Ime = "Debljina", .Naslov = "Debljina"},
-             {.Ime = "cbLijevo", .Naslov = "Lijevo"},
-             {.Ime = "cbVrh", .Naslov = "Vrh"},
-             {.Ime = "cbDesno", .Naslov = "Desno"},
-             {.Ime = "cbDno", .Naslov = "Dno"},
+             {.Ime = "cmboStil", .Naslov = "Stil", .Mijenja = Uvijek},
+             {.Ime = "Debljina", .Naslov = "Debljina", .Mijenja = Uvijek},
+             {.Ime = "cbLijevo", .Naslov = "Lijevo", .Mijenja = Uvijek},
+             {.Ime = "cbVrh", .Naslov = "Vrh", .Mijenja = Uvijek},
+             {.Ime = "cbDesno", .Naslov = "Desno", .Mijenja = Uvijek},
+             {.Ime = "cbDno", .Naslov = "Dno", .Mijenja = Uvijek},
          }},
 
     {.Klasa = "TReportwizardForm",
@@ -199,9 +199,9 @@ const std::vector<TProzor> Prozori = {
          },
      .Kontrole =
          {
-             {.Ime = "editIzraz", .Naslov = "the expression"},
-             {.Ime = "cboxPolja", .Naslov = "Polja izvještaja"},
-             {.Ime = "cboxParam", .Naslov = "Parametri izvještaja"},
+             {.Ime = "editIzraz", .Naslov = "the expression", .Mijenja = Uvijek},
+             {.Ime = "cboxPolja", .Naslov = "Polja izvještaja", .Mijenja = Uvijek},
+             {.Ime = "cboxParam", .Naslov = "Parametri izvještaja", .Mijenja = Uvijek},
          }},
 
     {.Klasa = "TSQLUpitForm",
@@ -226,8 +226,8 @@ const std::vector<TProzor> Prozori = {
      .Kontrole =
          {
              {.Ime = "DBGrid1", .Naslov = "Podaci o indikatorima", .Mijenja = Nikad},
-             {.Ime = "CheckBox2", .Naslov = "Samo &zadnja vrijednost"},
-             {.Ime = "CheckBox1", .Naslov = "&Izaberi indikator"},
+             {.Ime = "CheckBox2", .Naslov = "Samo &zadnja vrijednost", .Mijenja = Uvijek},
+             {.Ime = "CheckBox1", .Naslov = "&Izaberi indikator", .Mijenja = Uvijek},
          }},
 
     {.Klasa = "TVrstIndikForm",
@@ -247,13 +247,13 @@ const std::vector<TProzor> Prozori = {
      .Kontrole =
          {
              // The first convention shows the period, the basis and the units.
-             {.Ime = "RadioGroup1", .Naslov = "Konvencija sa R Hrvatskom"},
-             {.Ime = "DatumOd", .Naslov = "Od: "},
-             {.Ime = "DatumDo", .Naslov = "Do:"},
-             {.Ime = "RadioGroup2", .Naslov = "Osnov osiguranja"},
+             {.Ime = "RadioGroup1", .Naslov = "Konvencija sa R Hrvatskom", .Mijenja = Uvijek},
+             {.Ime = "DatumOd", .Naslov = "Od: ", .Mijenja = Uvijek},
+             {.Ime = "DatumDo", .Naslov = "Do:", .Mijenja = Uvijek},
+             {.Ime = "RadioGroup2", .Naslov = "Osnov osiguranja", .Mijenja = Uvijek},
              // "Izaberi org. jedinicu" shows the unit's code.
-             {.Ime = "RadioGroup3", .Naslov = "Org. Jedinice"},
-             {.Ime = "EdSifraorgjedinice", .Naslov = "the unit's code", .Upis = "10101"},
+             {.Ime = "RadioGroup3", .Naslov = "Org. Jedinice", .Mijenja = Uvijek},
+             {.Ime = "EdSifraorgjedinice", .Naslov = "the unit's code", .Mijenja = Uvijek, .Upis = "10101"},
              {.Ime = "dbeOrganizacionajedinica",
               .Naslov = "Naziv organizacione jedinice VOZ",
               .Mijenja = Nikad,

@@ -55,26 +55,31 @@ const std::vector<TProzor> Prozori = {
          },
      .Kontrole =
          {
-             {.Ime = "UserName", .Naslov = "Korisničko ime"},
-             {.Ime = "Password", .Naslov = "Korisnička lozinka"},
-             {.Ime = "DBServer", .Naslov = "Ime servera baze"},
+             {.Ime = "UserName", .Naslov = "Korisničko ime", .Mijenja = Uvijek},
+             {.Ime = "Password", .Naslov = "Korisnička lozinka", .Mijenja = Uvijek},
+             {.Ime = "DBServer", .Naslov = "Ime servera baze", .Mijenja = Uvijek},
          }},
 
     {.Klasa = "TInstalForm",
      .Otvori = [] { UnesiParametreInstalacije("zepikdb"); },
      .Kontrole =
          {
-             {.Ime = "editOpcSifra", .Naslov = "own unit's code", .Upis = "10101", .Put = "Alt+O"},
+             {.Ime = "editOpcSifra", .Naslov = "own unit's code", .Mijenja = Uvijek, .Upis = "10101", .Put = "Alt+O"},
              prikaz("editOpcNaziv", "own unit's name"),
-             {.Ime = "editKanSifra", .Naslov = "cantonal unit's code", .Put = "Alt+O"},
+             {.Ime = "editKanSifra", .Naslov = "cantonal unit's code", .Mijenja = Uvijek, .Put = "Alt+O"},
              prikaz("editKanNaziv", "cantonal unit's name"),
-             {.Ime = "editFedSifra", .Naslov = "federal unit's code", .Put = "Alt+O"},
+             {.Ime = "editFedSifra", .Naslov = "federal unit's code", .Mijenja = Uvijek, .Put = "Alt+O"},
              prikaz("editFedNaziv", "federal unit's name"),
              prikaz("editServer", "the server from the login"),
              prikaz("editIzvjestajiHome", "Izvjestaji"),
-             {.Ime = "editEksportiHome", .Naslov = "Exporti", .Put = "Alt+S"},
-             {.Ime = "editImportiHome", .Naslov = "Importi", .Put = "Alt+S"},
-             {.Ime = "editBazniDir", .Naslov = "C:\\ (upper case)", .Upis = "d", .Prikaz = "D", .Put = "Alt+S"},
+             {.Ime = "editEksportiHome", .Naslov = "Exporti", .Mijenja = Uvijek, .Put = "Alt+S"},
+             {.Ime = "editImportiHome", .Naslov = "Importi", .Mijenja = Uvijek, .Put = "Alt+S"},
+             {.Ime = "editBazniDir",
+              .Naslov = "C:\\ (upper case)",
+              .Mijenja = Uvijek,
+              .Upis = "d",
+              .Prikaz = "D",
+              .Put = "Alt+S"},
              prikaz("editIzvjestajiHomePuniNaziv", "Izvjestaji's full folder name"),
              prikaz("editEksportiHomePuniNaziv", "Exporti's full folder name"),
              prikaz("editImportiHomePuniNaziv", "Importi's full folder name"),
@@ -88,8 +93,8 @@ const std::vector<TProzor> Prozori = {
          },
      .Kontrole =
          {
-             {.Ime = "FS1", .Naslov = "Vrijeme: the hour", .Upis = "07"},
-             {.Ime = "FS2", .Naslov = "Vrijeme: the minute", .Upis = "05"},
+             {.Ime = "FS1", .Naslov = "Vrijeme: the hour", .Mijenja = Uvijek, .Upis = "07"},
+             {.Ime = "FS2", .Naslov = "Vrijeme: the minute", .Mijenja = Uvijek, .Upis = "05"},
          },
      .Tipke =
          {
@@ -108,8 +113,8 @@ const std::vector<TProzor> Prozori = {
          },
      .Kontrole =
          {
-             {.Ime = "PocDatumEdit", .Naslov = "Pocetni datum", .Upis = "01022003"},
-             {.Ime = "KrajDatumEdit", .Naslov = "Krajnji datum", .Upis = "01022003"},
+             {.Ime = "PocDatumEdit", .Naslov = "Pocetni datum", .Mijenja = Uvijek, .Upis = "01022003"},
+             {.Ime = "KrajDatumEdit", .Naslov = "Krajnji datum", .Mijenja = Uvijek, .Upis = "01022003"},
          }},
 
     {.Klasa = "TKorisniciForm",
@@ -153,8 +158,8 @@ const std::vector<TProzor> Prozori = {
      .Kontrole =
          {
              prikaz("Edit3", "Operater"),
-             {.Ime = "Edit1", .Naslov = "Nova lozinka "},
-             {.Ime = "Edit2", .Naslov = "Potvrda nove lozinke"},
+             {.Ime = "Edit1", .Naslov = "Nova lozinka ", .Mijenja = Uvijek},
+             {.Ime = "Edit2", .Naslov = "Potvrda nove lozinke", .Mijenja = Uvijek},
          }},
 
     {.Klasa = "TAdminRole",
@@ -214,8 +219,8 @@ const std::vector<TProzor> Prozori = {
      .Kontrole =
          {
              {.Ime = "DBGrid1", .Naslov = "the units", .Mijenja = Nikad},
-             {.Ime = "cmboPolje", .Naslov = "the field to filter on"},
-             {.Ime = "editVrijednost", .Naslov = "the value to filter by"},
+             {.Ime = "cmboPolje", .Naslov = "the field to filter on", .Mijenja = Uvijek},
+             {.Ime = "editVrijednost", .Naslov = "the value to filter by", .Mijenja = Uvijek},
          },
      .Tipke =
          {
@@ -234,7 +239,7 @@ const std::vector<TProzor> Prozori = {
 
     {.Klasa = "TLocalisation",
      .Meni = {"&Sistemski poslovi", "Promjena jezika i menija"},
-     .Kontrole = {{.Ime = "ComboBoxLanguage", .Naslov = "Langue :"}},
+     .Kontrole = {{.Ime = "ComboBoxLanguage", .Naslov = "Langue :", .Mijenja = Uvijek}},
      .Tipke =
          {
              {.Tipka = "Shift+F2", .Opis = "opens the editor", .Ucinak = Vidljivo, .Cilj = "TreeView"},
@@ -253,8 +258,11 @@ const std::vector<TProzor> Prozori = {
      // The first table chosen ("Prihvati" of the list) shows the change's two values.
      .Kontrole =
          {
-             {.Ime = "editStaraVrijednost", .Naslov = "Stara vrijednost ključa", .Put = "Down Tab Space"},
-             {.Ime = "editNovaVrijednost", .Naslov = "Nova vrijednost ključa"},
+             {.Ime = "editStaraVrijednost",
+              .Naslov = "Stara vrijednost ključa",
+              .Mijenja = Uvijek,
+              .Put = "Down Tab Space"},
+             {.Ime = "editNovaVrijednost", .Naslov = "Nova vrijednost ključa", .Mijenja = Uvijek},
          }},
 
     {.Klasa = "TAboutBox",
