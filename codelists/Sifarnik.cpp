@@ -45,9 +45,11 @@ int sirinaKolone(const TPoljeSifarnika &polje, const String &statusPolje)
     return std::min(80, std::max(vrijednost, polje.NaslovKolone.Length() * 6 + 8));
 }
 
-TBitBtn *novoDugme(TComponent *form, TWinControl *parent, const char *caption, const char *hint, int left)
+TBitBtn *novoDugme(TComponent *form, TWinControl *parent, const char *name, const char *caption, const char *hint,
+                   int left)
 {
     TBitBtn *button = NovoDugme(form, parent, caption, left);
+    button->SetName(name);
     button->SetHint(hint);
     button->SetShowHint(true);
     return button;
@@ -76,6 +78,7 @@ TSifarnikForm::TSifarnikForm(TComponent *AOwner, const TOpisSifarnika &opis, int
 
     const TKomandniPanel komande = NoviKomandniPanel(this, this, DataSource1);
     KomandePanel = komande.Panel;
+    KomandePanel->SetName("KomandePanel");
     ImageStanje = komande.Stanje;
     DBNavigator1 = komande.Navigator;
     DBNavigator1->BeforeAction = [this](TObject *s, TNavigateBtn b) { DBNavigator1BeforeAction(s, b); };
@@ -86,8 +89,10 @@ TSifarnikForm::TSifarnikForm(TComponent *AOwner, const TOpisSifarnika &opis, int
     RadioButton2 = new TRadioButton(this);
     const bool imaStatus = !opis.StatusPolje.IsEmpty();
     int left = 300;
-    for (auto [button, caption, hint] : {std::tuple{RadioButton1, "Aktivni podaci", "Prikaz aktivnih podataka"},
-                                         std::tuple{RadioButton2, "Svi podaci", "Prikaz svih podataka"}}) {
+    for (auto [button, name, caption, hint] :
+         {std::tuple{RadioButton1, "RadioButton1", "Aktivni podaci", "Prikaz aktivnih podataka"},
+          std::tuple{RadioButton2, "RadioButton2", "Svi podaci", "Prikaz svih podataka"}}) {
+        button->SetName(name);
         button->SetParent(PrikazPanel);
         button->SetBounds(left, 4, 110, 17);
         button->SetCaption(caption);
@@ -102,6 +107,7 @@ TSifarnikForm::TSifarnikForm(TComponent *AOwner, const TOpisSifarnika &opis, int
     RadioButton2->OnClick = [this](TObject *s) { RadioButton2Click(s); };
 
     UnosPanel = NoviPanel(this, this, alTop, 0, 80);
+    UnosPanel->SetName("UnosPanel");
     int top = 8;
     // the fields laid out in rows come first, row by row, so that Tab follows the rows
     std::vector<const TPoljeSifarnika *> poRedovima;
@@ -131,22 +137,26 @@ TSifarnikForm::TSifarnikForm(TComponent *AOwner, const TOpisSifarnika &opis, int
     UnosPanel->SetHeight(top + 4);
 
     OKCancelPanel = NoviPanel(this, this, alBottom, 38);
+    OKCancelPanel->SetName("OKCancelPanel");
     LeteciPanel = NoviPanel(this, OKCancelPanel, alNone, 34);
+    LeteciPanel->SetName("LeteciPanel");
     LeteciPanel->SetBevelOuter(bvNone);
     LeteciPanel->SetBounds(0, 2, 196, 34);
-    btnOK = novoDugme(this, LeteciPanel, "Prihvati", "Prihvati izabrani podatak", 4);
+    btnOK = novoDugme(this, LeteciPanel, "btnOK", "Prihvati", "Prihvati izabrani podatak", 4);
     btnOK->SetDefault(true);
     btnOK->SetModalResult(mrOk);
-    btnCancel = novoDugme(this, LeteciPanel, "Poništi", "Odustani od izbora podatka", 100);
+    btnCancel = novoDugme(this, LeteciPanel, "btnCancel", "Poništi", "Odustani od izbora podatka", 100);
     btnCancel->SetModalResult(mrCancel);
     btnCancel->OnClick = [this](TObject *s) { btnCancelClick(s); };
     PanelIzlaz = NoviPanel(this, OKCancelPanel, alNone, 34);
+    PanelIzlaz->SetName("PanelIzlaz");
     PanelIzlaz->SetBevelOuter(bvNone);
     PanelIzlaz->SetBounds(0, 2, 100, 34);
-    ButtonIzlaz = novoDugme(this, PanelIzlaz, "Izlaz", "Zatvori masku", 4);
+    ButtonIzlaz = novoDugme(this, PanelIzlaz, "ButtonIzlaz", "Izlaz", "Zatvori masku", 4);
     ButtonIzlaz->OnClick = [this](TObject *s) { ButtonIzlazClick(s); };
 
     TabelaPanel = NoviPanel(this, this, alClient, 0);
+    TabelaPanel->SetName("TabelaPanel");
     auto *brojPanel = NoviPanel(this, TabelaPanel, alBottom, 20);
     brojPanel->SetBevelOuter(bvNone);
     BrojSlogovaNaslov = new TLabel(this);
@@ -154,11 +164,13 @@ TSifarnikForm::TSifarnikForm(TComponent *AOwner, const TOpisSifarnika &opis, int
     BrojSlogovaNaslov->SetBounds(8, 3, 80, 14);
     BrojSlogovaNaslov->SetCaption("Broj slogova: ");
     BrojSlogovaLbl = new TDBText(this);
+    BrojSlogovaLbl->SetName("BrojSlogovaLbl");
     BrojSlogovaLbl->SetParent(brojPanel);
     BrojSlogovaLbl->SetBounds(90, 3, 80, 14);
     BrojSlogovaLbl->SetDataSource(DataSource3);
     BrojSlogovaLbl->SetDataField("brojac");
     DBGrid1 = new TDBGrid(this);
+    DBGrid1->SetName("DBGrid1");
     DBGrid1->SetParent(TabelaPanel);
     DBGrid1->SetAlign(alClient);
     DBGrid1->SetReadOnly(true);

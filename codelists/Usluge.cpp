@@ -153,6 +153,7 @@ TUslugeForm::TUslugeForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe()
     SetWidth(700);
     SetHeight(640);
     Pretrazivanje->UkljuciKalendar("Kalendar");
+    Pretrazivanje->cmboPolje->SetName("cmboPolje");  // spelled as the prefix variant's
 
     BrojBodovaEdBox = EdBoxPolja("zdrusl_brbodova");
     VrstaBodaEdBox = EdBoxPolja("bodovi_bod_id");

@@ -27,7 +27,8 @@ struct TKontrola {
     const char *Ime;     // the component's name on the window
     const char *Naslov;  // its caption (or its label's)
     // The states in which the clerk changes it from the keyboard: reached by Tab (or by Put),
-    // typed into, Space on a check box, an arrow in a list or a group, and its field changes.
+    // typed into, Space on a check box, an arrow in a list or a group, and its field changes
+    // (read as a save reads it, also where the window's check refuses the unfinished row).
     // In every other state of the window's Stanja it is read-only: the same keys change nothing
     // (tried browsing only where no navigator's key brings its data set into that state).
     unsigned Mijenja = UnosIIzmjena;
@@ -64,6 +65,8 @@ enum class TUcinak {
     Pritisnuto,    // the speed button Cilj goes down or up
     Nepritisnuto,  // the speed button Cilj stays as it was
     Vidljivo,      // the control Cilj shows
+    Redovi,        // the grid (or another data control) Cilj shows rows: its data set open, not empty
+    Prazno,        // the box Cilj, typed into first (and the key pressed there), shows no text
     Stranica,      // the page Cilj is shown
     Tekst,         // the control Cilj shows another text (a calendar's date, a preview's page)
     Zatvoren,      // the window closes (the table's last key)

@@ -10,6 +10,7 @@
 #include "program.h"
 #include "tipke.h"
 
+#include "platform/core/errors.h"
 #include "platform/db/dataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -382,12 +383,18 @@ private:
         return promijenjeno();
     }
 
-    // The controls' pending values moved into the fields, as a save moves them.
+    // The controls' pending values moved into the fields, as a save moves them. A window that
+    // checks the row whenever its controls are written into it refuses the unfinished row there
+    // (silently, once the controls' values are in the fields), as it refuses its save.
     static void upisiUPolja(TDataSource *izvor)
     {
         TDataSet *d = izvor ? izvor->DataSet() : nullptr;
-        if (d && (d->State() == dsInsert || d->State() == dsEdit))
-            d->UpdateRecord();
+        if (d && (d->State() == dsInsert || d->State() == dsEdit)) {
+            try {
+                d->UpdateRecord();
+            } catch (const EAbort &) {
+            }
+        }
     }
 
     void provjeriKontrolu(const TKontrola &red)
@@ -512,6 +519,12 @@ private:
         TControl *cilj = prozor || t.Ucinak == TUcinak::Zatvoren ? nullptr : nadji(t.Cilj);
         auto *dugme = dynamic_cast<TSpeedButton *>(cilj);
         const bool dolje = dugme && dugme->Down();
+        if (auto *kutija = dynamic_cast<TWinControl *>(cilj); t.Ucinak == TUcinak::Prazno && kutija) {
+            // something to empty, typed in as the clerk types it, in the box the key is pressed in
+            kutija->SetFocus();
+            testkit::typeText("7");
+            EXPECT_FALSE(kutija->Text().IsEmpty()) << t.Cilj << " takes no text";
+        }
         const String tekst = cilj ? prikaz(cilj) : String();
         std::set<TCustomForm *> prije;
         for (int i = 0; i < Screen->FormCount(); ++i)
@@ -546,6 +559,13 @@ private:
             break;
         case TUcinak::Nepritisnuto: EXPECT_TRUE(dugme && dugme->Down() == dolje) << t.Cilj << " went down or up"; break;
         case TUcinak::Vidljivo: EXPECT_TRUE(cilj && cilj->Visible()) << t.Cilj << " does not show"; break;
+        case TUcinak::Redovi: {
+            TDataSource *izvor = cilj ? veza(forma_, cilj, "", "").Izvor : nullptr;
+            TDataSet *d = izvor ? izvor->DataSet() : nullptr;
+            EXPECT_TRUE(d && d->Active() && !d->IsEmpty()) << t.Cilj << " shows no rows";
+            break;
+        }
+        case TUcinak::Prazno: EXPECT_TRUE(cilj && cilj->Text().IsEmpty()) << t.Cilj << " shows " << prikaz(cilj); break;
         case TUcinak::Tekst: EXPECT_TRUE(cilj && prikaz(cilj) != tekst) << t.Cilj << " still shows " << tekst; break;
         case TUcinak::Zatvoren:
             EXPECT_TRUE(!forma_->Visible() || (forma_->Modal() && forma_->ModalResult() != mrNone))
