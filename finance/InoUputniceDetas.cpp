@@ -136,7 +136,6 @@ const TOpisStavki &InoUputniceDjece()
             .ImeUnosa = "SpeedButton10",
             .HintUnosa = "Unos nove potvrde",
         };
-        o.FokusNakonUnosa = "DBEBrojPotvrde";
         o.BrzoSnimanje = "DBEIznos";
         return o;
     }();

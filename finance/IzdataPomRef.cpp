@@ -33,6 +33,7 @@ TOpisStavki napraviOpis()
     odobreno.MaxDuzina = 13;
     odobreno.Tipke = TTipke::IznosBezMinusa;
     PoljeOpisa(o, "DBEParticipacija").Rijec = nullptr;
+    PoljeOpisa(o, "DBENapomena").BezTabulatora = false;
     TPoljeStavke &ukupno = PoljeOpisa(o, "DBEUkupnaCijena");
     ukupno.Ime = "DBEdit1";
     ukupno.Rijec = "CIJENA KOJU PLAĆA VOZ";

@@ -87,6 +87,7 @@ const TOpisZaglavlja &Refundacije()
         .HintIzboraOrgJed = "Izbor iz šifarnika organicaionih jedinica",
         .RacuniNaIzlazu = false,
         .KalendarKnjizenja = false,
+        .KalendarUUnosu = true,
         .RacunPoTekstu = false,
         .PorukaDuplikat = "Dupli kljue kod unosa refundacije !! ",
         .PorukaIznos = "Vrijednost iznosa fakture je veaa od dozvoljene!",
@@ -94,6 +95,7 @@ const TOpisZaglavlja &Refundacije()
         .RijecStranke = "JMBG OSIGURANIKA",
         .RijecRacuna = "",
         .NaslovLikvidiran = "Likvidiran",
+        .ImeNazivaStranke = "EImeOsig",
     };
     return opis;
 }
@@ -123,7 +125,7 @@ TMedRefuForm::TMedRefuForm(TComponent *AOwner) : TZaglavljeDokumentaForm(AOwner,
     // "Stavke ukupno" shows the plain number of the three tables' total.
     DBEdit6->SetVisible(false);
     EdStavkeUkupno = SamoPrikaz(new TEdit(this));
-    EdStavkeUkupno->SetName("EdStavkeUkupno");
+    EdStavkeUkupno->SetName("Edit2");
     EdStavkeUkupno->SetParent(UkupnoPanel);
     EdStavkeUkupno->SetBounds(DBEdit6->Left(), DBEdit6->Top(), 120, 21);
 
@@ -223,6 +225,7 @@ void TMedRefuForm::sakrijRacun()
         if (c == SpeedButton1 || (c->Left() >= 330 && c->Top() >= 32 && c->Top() < 58))
             c->SetVisible(false);
     }
+    SpeedButton1->Tag = 0;  // a refund has no pick of an entered document: F9 in its number finds none
 }
 
 TOCIQuery *TMedRefuForm::stavkeStranice() const

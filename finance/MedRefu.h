@@ -25,7 +25,7 @@ public:
     TTabSheet *TabSheet1, *Lijekovi, *TabSheet3;
     TDBGrid *DBGrid2, *DBGrid3;
     TBitBtn *Button3, *Button2, *Button4;  // "Unos stavki" of services, prescriptions, aids
-    TEdit *EdStavkeUkupno;
+    TEdit *EdStavkeUkupno;                 // "Stavke ukupno", the component Edit2
 
     // The items of the page shown are read for the current document.
     void DBEdit1Change(TObject *Sender) override;

@@ -263,6 +263,8 @@ private:
     void gradiPolje(TWinControl *stranica, const TPoljeStavke &p, int top);
     void povezi();
     void primijeniVrstu(int vrsta, bool ocisti);
+    // The current item's kind: 0 service, 1 medicine, -1 none.
+    int vrstaStavke() const;
     void snimi();
     void brzoSnimi();
     void potvrda();

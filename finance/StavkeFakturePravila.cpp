@@ -184,12 +184,17 @@ void TStavkeFaktureForm::DSUputniceDataChange(TObject *, TField *Field)
         if (BrSlogova)
             BrSlogova->SetText(IntToStr(Stavke()->RecordCount()));
     }
-    if (!CBUslLij || !Stavke()->Active())
-        return;
     // an item of no kind (or none) leaves the switch as it is
+    if (const int vrsta = vrstaStavke(); vrsta >= 0)
+        CBUslLij->SetItemIndex(vrsta);
+}
+
+int TStavkeFaktureForm::vrstaStavke() const
+{
+    if (!CBUslLij || !Stavke()->Active())
+        return -1;
     TField *vrsta = Kolona(opis_.Prekidac.Kolona);
-    if (!vrsta->IsNull() && (vrsta->AsInteger() == 0 || vrsta->AsInteger() == 1))
-        CBUslLij->SetItemIndex(vrsta->AsInteger());
+    return !vrsta->IsNull() && (vrsta->AsInteger() == 0 || vrsta->AsInteger() == 1) ? vrsta->AsInteger() : -1;
 }
 
 void TStavkeFaktureForm::procitajUkupno()
@@ -384,10 +389,14 @@ void TStavkeFaktureForm::SifraPromijenjena(const TPoljeStavke &polje)
         Naziv(polje.ImeNaziva)->SetText(NazivSifre(polje));
 }
 
+// While browsing the switch takes no choice: it shows the current item's kind, which an edit then
+// starts from.
 void TStavkeFaktureForm::CBUslLijChange(TObject *)
 {
     if (uUnosu(Stavke()))
         PostaviVrstu(CBUslLij->ItemIndex());
+    else
+        CBUslLij->SetItemIndex(vrstaStavke());
 }
 
 void TStavkeFaktureForm::PostaviVrstu(int vrsta)

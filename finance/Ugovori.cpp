@@ -80,6 +80,7 @@ const TOpisZaglavlja &OpisUgovora()
         .HintIzboraOrgJed = "Izbor iz šifarnika organizacionih jedinica",
         .RacuniNaIzlazu = false,
         .KalendarKnjizenja = false,
+        .KalendarUUnosu = true,
         .RacunPoTekstu = false,
         .PorukaDuplikat = "Dupli kljue kod unosa ugovora !! ",
         .PorukaIznos = "Vrijednost iznosa ugovora je veaa od dozvoljene!",
@@ -87,6 +88,10 @@ const TOpisZaglavlja &OpisUgovora()
         .RijecStranke = "ZDRAVSTVENA USTANOVA",
         .RijecRacuna = "",
         .NaslovLikvidiran = "Likvidiran",
+        .ImeBrojaDokumenta = "DBEBrDok",
+        .ImeNazivaStranke = "ENazZdru",
+        .ImeMaticnogBroja = "EJMBZdru",
+        .ImePoljaIznosa = "DBEIznos",
     };
     return opis;
 }

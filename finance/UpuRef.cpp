@@ -24,8 +24,8 @@ const TOpisStavki &RefundiraneUsluge()
         Upisivo(ustanova);
         ustanova.HintDugmeta = "Izbor iz šifarnika zdravstvenih ustanova";
         ustanova.NakonPotvrde = true;
+        // F9 in the number picks the approval, whose button shares its Tag
         TPoljeStavke &broj = PoljeOpisa(o, "DBEBrojPotvrde");
-        broj.Tag = 0;
         broj.Izbor = [](TStavkeFaktureForm &, String &sifra, String &) { return IzaberiPotvrdu("AB", sifra); };
         PoljeOpisa(o, "DBESifOsig").BezTabulatora = true;
         PoljeOpisa(o, "DBEdit9").BezTabulatora = true;

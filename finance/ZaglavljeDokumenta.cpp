@@ -138,7 +138,7 @@ void TZaglavljeDokumentaForm::gradiOrgJedinicu()
 {
     OrgJedPanel = NoviPanel(this, this, alTop, 32, 44);
     const bool aliasi = Vrsta().Oblik != TOblikZaglavlja::SviStupci;
-    DBEOrgJedSif = polje(OrgJedPanel, "Organizaciona jedinica *", "DBEOrgJedSif",
+    DBEOrgJedSif = polje(OrgJedPanel, "Organizaciona jedinica *", opis_.ImeOrgJedinice,
                          aliasi ? "ORGANIZACIONA_JEDINICA" : "ORGJEDINICE_ORG_ID", Lijevo, 6, 60, 1);
     SpeedButton5 = DugmeIzbora(this, OrgJedPanel, opis_.HintIzboraOrgJed, Lijevo + 61, 6, 1);
     SpeedButton5->SetName(opis_.ImeDugmetaOrgJed);
@@ -152,7 +152,7 @@ void TZaglavljeDokumentaForm::gradiZaglavlje()
     DBEdit3 = polje(ZaglavljePanel, "Broj dokumenta *", opis_.ImeBrojaDokumenta, aliasi ? "BROJ_DOKUMENTA" : "dok_broj",
                     Lijevo, 6, 140, 10);
     SpeedButton1 = DugmeIzbora(this, ZaglavljePanel, "Izbor već unesene fakture", Lijevo + 141, 6, 10);
-    SpeedButton1->SetName("SpeedButton1");
+    SpeedButton1->SetName(opis_.ImeIzboraDokumenta);
     DBEDatDok = datum(ZaglavljePanel, "Datum dokumenta *", "DBEDatDok", aliasi ? "DATUM_DOKUMENTA" : "dok_dokdatum",
                       Lijevo, 32, 5, "SpeedButton2", SpeedButton2);
     DBEDatPro = datum(ZaglavljePanel, "Datum promjene", "DBEDatPro", "DOK_KNJIZENJEDATUM", 430, 6, 4, "SpeedButton3",
@@ -162,7 +162,7 @@ void TZaglavljeDokumentaForm::gradiZaglavlje()
     SpeedButton3->SetEnabled(false);
     DBEDatDospijeca =
         datum(ZaglavljePanel, "Datum dospijeća", "DBEDatDospijeca", aliasi ? "DATUM_DOSPIJECA" : "DOK_DOSPJECEDATUM",
-              430, 32, 2, "SpeedButton11", SpeedButton11);
+              430, 32, 2, opis_.ImeKalendaraDospijeca, SpeedButton11);
     DBCBLikvidiran = NovaKvacica(this, ZaglavljePanel, DSFaktZaglavlje, "DBCBLikvidiran", opis_.NaslovLikvidiran,
                                  "dok_likvidiran", "1", "0", Lijevo, 62, 96, TKvacica::ZaPrikaz);
     DBCheckBox1 = NovaKvacica(this, ZaglavljePanel, DSFaktZaglavlje, "DBCheckBox1", "Storniran", "DOK_STORNO", "Y", "N",
@@ -177,14 +177,14 @@ void TZaglavljeDokumentaForm::gradiStranku()
     DBESifZdru = polje(StrankaPanel, opis_.NaslovStranke, opis_.ImePoljaStranke, "komitenti_kom_id", Lijevo, 6, 80, 6);
     SpeedButton4 = DugmeIzbora(this, StrankaPanel, opis_.HintIzboraStranke, Lijevo + 81, 6, 6);
     SpeedButton4->SetName("SpeedButton4");
-    Edit2 = naziv(StrankaPanel, "Edit2", Lijevo + 107, 6, 320, "Naziv zdravstvene ustanove");
+    Edit2 = naziv(StrankaPanel, opis_.ImeNazivaStranke, Lijevo + 107, 6, 320, "Naziv zdravstvene ustanove");
     Edit3 = naziv(StrankaPanel, opis_.ImeMaticnogBroja, Lijevo, 32, 120, "Matični broj zdravstvene ustanove");
     NovaLabela(this, StrankaPanel, "Matični broj", 8, 35, 96)->SetVisible(opis_.Stranka.MaticniBroj);
     Edit3->SetVisible(opis_.Stranka.MaticniBroj);
     DBEdit13 = polje(StrankaPanel, "Opis dokumenta", "DBEdit13", "dok_opis", Lijevo, 58, 427);
 
     DBLookTransRasun = new TDBLookupComboBox(this);
-    DBLookTransRasun->SetName("DBLookTransRasun");
+    DBLookTransRasun->SetName(opis_.ImeRacuna);
     DBLookTransRasun->SetParent(StrankaPanel);
     DBLookTransRasun->SetBounds(Lijevo, 84, 150, 21);
     DBLookTransRasun->SetDataSource(DSFaktZaglavlje);
@@ -197,7 +197,7 @@ void TZaglavljeDokumentaForm::gradiStranku()
     SpeedButton6->SetName(opis_.ImeDugmetaRacuna);
     SpeedButton6->SetCaption("+");
     NovaLabela(this, StrankaPanel, "Banka", 336, 87, 40);
-    Edit4 = naziv(StrankaPanel, "Edit4", 377, 84, 200, opis_.HintBanke);
+    Edit4 = naziv(StrankaPanel, opis_.ImeBanke, 377, 84, 200, opis_.HintBanke);
 }
 
 void TZaglavljeDokumentaForm::gradiIznos()

@@ -93,6 +93,9 @@ struct TOpisZaglavlja {
     bool RacuniNaIzlazu;
     // The booking date's button (disabled; F9 reaches it) offers the calendar while editing.
     bool KalendarKnjizenja;
+    // The dates' calendars open only while the header is edited; otherwise in any state, the
+    // date picked written only while editing.
+    bool KalendarUUnosu = false;
     // The account check looks at the account box's text rather than at dok_transracun.
     bool RacunPoTekstu;
 
@@ -105,8 +108,14 @@ struct TOpisZaglavlja {
     const char *NaslovLikvidiran;
 
     // --- what a kind names or edits otherwise ---
+    const char *ImeOrgJedinice = "DBEOrgJedSif";
     const char *ImeBrojaDokumenta = "DBEdit3";
+    const char *ImeIzboraDokumenta = "SpeedButton1";  // the pick of an entered document
+    const char *ImeKalendaraDospijeca = "SpeedButton11";
+    const char *ImeNazivaStranke = "Edit2";
     const char *ImeMaticnogBroja = "Edit3";
+    const char *ImeRacuna = "DBLookTransRasun";
+    const char *ImeBanke = "Edit4";          // of the account's bank
     const char *KolonaIznosa = "dok_iznos";  // the amount the header edits
     const char *NaslovIznosa = "Iznos ";
     const char *ImePoljaIznosa = "DBEdit15";

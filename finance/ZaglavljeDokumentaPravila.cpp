@@ -277,8 +277,11 @@ void TZaglavljeDokumentaForm::ProcitajUkupno()
 
 // --- picks ------------------------------------------------------------------------------------
 
+// The booking date's calendar, and a kind's that says so, is offered only while editing.
 void TZaglavljeDokumentaForm::kalendar(TDBDateEdit *polje)
 {
+    if ((polje == DBEDatPro || opis_.KalendarUUnosu) && !uUnosu(Zaglavlje()))
+        return;
     TDateTime datum = polje == DBEDatPro ? Now() : PretvoriUDatum(polje->Text());
     if (!uzIzbor([&] { return IzaberiDatum(datum); }) || !uUnosu(Zaglavlje()))
         return;

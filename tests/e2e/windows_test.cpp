@@ -703,7 +703,7 @@ void refundacijaLijecenja()
     type("10.03.2024");
     keys({"Return"});
     type("E2E-AC-7");
-    keys({"Return", "Return", "ctrl+a"});  // past the actual amount
+    keys({"Return", "Return", "Return", "ctrl+a"});  // past the note and the actual amount
     type("50");
     keys({"Return", "Return"});  // no participation
     settle();

@@ -36,6 +36,10 @@ struct TKontrola {
     const char *Uvjet = "";
     // While it is read-only, Tab passes it by.
     bool VanTaba = false;
+    // The states in which Tab must not reach it though the clerk may change it there (the
+    // description takes it out of the tab order, or a box before it saves a new row when left):
+    // the clerk clicks it.
+    unsigned Klikom = Nikad;
     // The field's text in a new row (null: not checked).
     const char *Novi = nullptr;
     // What the clerk types ("" for a value of the control's kind).
@@ -66,7 +70,7 @@ enum class TUcinak {
     Nepritisnuto,  // the speed button Cilj stays as it was
     Vidljivo,      // the control Cilj shows
     Redovi,        // the grid (or another data control) Cilj shows rows: its data set open, not empty
-    Prazno,        // the box Cilj, typed into first (and the key pressed there), shows no text
+    Prazno,        // the box Cilj, typed into first where empty (and the key pressed there), shows no text
     Stranica,      // the page Cilj is shown
     Tekst,         // the control Cilj shows another text (a calendar's date, a preview's page)
     Zatvoren,      // the window closes (the table's last key)
@@ -97,11 +101,15 @@ struct TProzor {
     // its loop runs.
     void (*Otvori)() = nullptr;
     // A window that the menu's window opens, browsing: with this key pressed in the control Fokus
-    // (or where the window puts the focus), or with a click of the button Dugme (its page shown
-    // first). A modal one is checked while its loop runs, another once it shows.
+    // (or where the window puts the focus), and then a click of the button Dugme, its page shown
+    // first (either alone will do: the key may show the page whose items the window opened reads).
+    // A modal one is checked while its loop runs, another once it shows.
     const char *Tipka = "";
     const char *Fokus = "";
     const char *Dugme = "";
+    // The row the menu's window is moved to before ("field=value" of its first navigator's data
+    // set): the document whose items the window opened shows.
+    const char *RedOtvaraca = "";
     // The row the window is moved to first ("field=value" of its first navigator's data set).
     const char *Red = "";
     // The states the rows are tried in: by default browsing too, where a data source that starts

@@ -95,6 +95,15 @@ String prikaz(TControl *c)
         return IntToStr(int(r->Checked()));
     if (auto *l = dynamic_cast<TComboBox *>(c))
         return IntToStr(l->ItemIndex()) + ":" + l->Text();
+    // a grid its current cell, with what its cell editor holds where the row takes it
+    if (auto *g = dynamic_cast<TDBGrid *>(c)) {
+        TDataSet *d = g->DataSource() ? g->DataSource()->DataSet() : nullptr;
+        if (d && (d->State() == dsInsert || d->State() == dsEdit))
+            g->UpdateData();
+        else if (g->EditorMode())
+            return "a cell editor";
+        return g->SelectedField() ? g->SelectedField()->AsString() : String();
+    }
     return c->Text();
 }
 
@@ -124,6 +133,27 @@ TUvjet procitajUvjet(const std::string &uvjet)
     for (std::string v; std::getline(lista, v, ',');)
         u.Vrijednosti.push_back(v);
     return u;
+}
+
+// The window's first navigator, whose data set is the window's own.
+TFSDBNavigator *prviNavigator(TCustomForm *forma)
+{
+    for (int i = 0; i < forma->ComponentCount(); ++i)
+        if (auto *n = dynamic_cast<TFSDBNavigator *>(forma->Components(i)))
+            return n;
+    return nullptr;
+}
+
+// The window moved to the row "field=value" of its first navigator's data set.
+void naRed(TCustomForm *forma, const char *red)
+{
+    if (!*red)
+        return;
+    const TUvjet uvjet = procitajUvjet(red);
+    TFSDBNavigator *n = prviNavigator(forma);
+    TDataSet *d = n && n->DataSource() ? n->DataSource()->DataSet() : nullptr;
+    ASSERT_TRUE(d && d->Locate(String(uvjet.Polje), String(uvjet.Vrijednosti.front()), {}))
+        << forma->ClassName() << " has no row " << red;
 }
 
 // The modal windows that open while the window is checked: each noted by its class and closed,
@@ -182,13 +212,9 @@ public:
 
     void Sve()
     {
-        if (*prozor_.Red) {
-            const TUvjet red = procitajUvjet(prozor_.Red);
-            TDataSource *izvor = prviIzvor();
-            ASSERT_TRUE(izvor && izvor->DataSet() &&
-                        izvor->DataSet()->Locate(String(red.Polje), String(red.Vrijednosti.front()), {}))
-                << "no row " << prozor_.Red;
-        }
+        naRed(forma_, prozor_.Red);
+        if (::testing::Test::HasFatalFailure())
+            return;
         for (const TKontrola &red : prozor_.Kontrole)
             provjeriKontrolu(red);
         for (const TTipka &t : prozor_.Tipke)
@@ -213,17 +239,9 @@ private:
         return nullptr;
     }
 
-    TFSDBNavigator *prviNavigator()
-    {
-        for (int i = 0; i < forma_->ComponentCount(); ++i)
-            if (auto *n = dynamic_cast<TFSDBNavigator *>(forma_->Components(i)))
-                return n;
-        return nullptr;
-    }
-
     TDataSource *prviIzvor()
     {
-        TFSDBNavigator *n = prviNavigator();
+        TFSDBNavigator *n = prviNavigator(forma_);
         return n ? n->DataSource() : nullptr;
     }
 
@@ -271,7 +289,7 @@ private:
             if (d->State() != dsBrowse)
                 d->Cancel();
         }
-        if (TFSDBNavigator *n = prviNavigator(); n && n->CanFocus()) {
+        if (TFSDBNavigator *n = prviNavigator(forma_); n && n->CanFocus()) {
             n->SetFocus();
             testkit::pump(0);
         }
@@ -371,8 +389,13 @@ private:
             Pritisni("Space");
             return promijenjeno();
         }
-        if (dynamic_cast<TRadioGroup *>(c) || dynamic_cast<TRadioButton *>(c) || dynamic_cast<TComboBox *>(c)) {
-            for (const char *tipka : {"Down", "Up", "Right", "Left", "Space"}) {
+        const bool grupa = dynamic_cast<TRadioGroup *>(c) || dynamic_cast<TRadioButton *>(c);
+        if (grupa || dynamic_cast<TComboBox *>(c)) {
+            // Space selects in a group; in a list it would open the list's popup and leave it open
+            std::vector<const char *> tipke = {"Down", "Up", "Right", "Left"};
+            if (grupa)
+                tipke.push_back("Space");
+            for (const char *tipka : tipke) {
                 Pritisni(tipka);
                 if (promijenjeno())
                     return true;
@@ -412,7 +435,7 @@ private:
             }
             // A box bound to nothing (a search's): tried as the window stands, by what it shows.
             odustani();
-            probaj(c, red, (red.Mijenja & Pregled) != 0);
+            probaj(c, red, Pregled);
             odustani();
             return;
         }
@@ -434,25 +457,33 @@ private:
                         << "a new row's value";
                 }
                 if (postavi(pocetna.Izvor, u, v))
-                    probaj(c, red, (red.Mijenja & stanje) != 0);
+                    probaj(c, red, stanje);
             }
         }
         odustani();
     }
 
-    void probaj(TControl *c, const TKontrola &red, bool mijenja)
+    void probaj(TControl *c, const TKontrola &red, TStanja stanje)
     {
+        const bool mijenja = (red.Mijenja & stanje) != 0;
+        const bool klikom = (red.Klikom & stanje) != 0;
         auto *w = dynamic_cast<TWinControl *>(c);
         if (*red.Put)
             Pritisni(red.Put);
         // The field as it stands after the keys (a data set they reopen has new fields).
         const TVeza v = veza(forma_, c, red.Izvor, red.Polje);
         std::string put;
-        const bool tabom = w && tabDo(w, put);
-        if (mijenja && !tabom)
+        // Tab never lands on a control out of the tab order (an option button's group is one
+        // stop), nor on one that cannot take the focus; it is not tried there, as leaving the box
+        // before could run that box's own step (a new row saved when its last amount is left).
+        const bool uRedu = w && (w->TabStop() || dynamic_cast<TRadioButton *>(w)) && w->CanFocus();
+        const bool tabom = uRedu && tabDo(w, put);
+        if (mijenja && !tabom && !klikom)
             ADD_FAILURE() << "Tab does not reach it" << put;
         if (!mijenja && red.VanTaba && tabom)
             ADD_FAILURE() << "Tab reaches it while it is read-only" << put;
+        if (klikom && tabom)
+            ADD_FAILURE() << "Tab reaches it, where the clerk clicks it" << put;
         if (!tabom) {
             if (!w || !w->CanFocus()) {
                 if (mijenja)
@@ -520,9 +551,12 @@ private:
         auto *dugme = dynamic_cast<TSpeedButton *>(cilj);
         const bool dolje = dugme && dugme->Down();
         if (auto *kutija = dynamic_cast<TWinControl *>(cilj); t.Ucinak == TUcinak::Prazno && kutija) {
-            // something to empty, typed in as the clerk types it, in the box the key is pressed in
+            // something to empty, typed in as the clerk types it where the box holds nothing (a
+            // box whose text names a row, a currency's short code, may refuse a text that names
+            // none), in the box the key is pressed in
             kutija->SetFocus();
-            testkit::typeText("7");
+            if (kutija->Text().IsEmpty())
+                testkit::typeText("7");
             EXPECT_FALSE(kutija->Text().IsEmpty()) << t.Cilj << " takes no text";
         }
         const String tekst = cilj ? prikaz(cilj) : String();
@@ -565,7 +599,9 @@ private:
             EXPECT_TRUE(d && d->Active() && !d->IsEmpty()) << t.Cilj << " shows no rows";
             break;
         }
-        case TUcinak::Prazno: EXPECT_TRUE(cilj && cilj->Text().IsEmpty()) << t.Cilj << " shows " << prikaz(cilj); break;
+        case TUcinak::Prazno:
+            EXPECT_TRUE(cilj && cilj->Text().IsEmpty()) << t.Cilj << " shows " << (cilj ? prikaz(cilj) : String());
+            break;
         case TUcinak::Tekst: EXPECT_TRUE(cilj && prikaz(cilj) != tekst) << t.Cilj << " still shows " << tekst; break;
         case TUcinak::Zatvoren:
             EXPECT_TRUE(!forma_->Visible() || (forma_->Modal() && forma_->ModalResult() != mrNone))
@@ -648,16 +684,19 @@ private:
 // checked once it shows, then closed.
 void provjeriOtvoreni(const TProzor &prozor, TCustomForm *otvarac, TCuvar &cuvar)
 {
+    naRed(otvarac, prozor.RedOtvaraca);
+    if (::testing::Test::HasFatalFailure())
+        return;
     bool provjeren = false;
     {
         TModalni modalni(prozor, cuvar);
         if (auto *fokus = dynamic_cast<TWinControl *>(otvarac->FindComponent(prozor.Fokus)); fokus && fokus->CanFocus())
             fokus->SetFocus();
+        if (*prozor.Tipka)
+            Pritisni(prozor.Tipka);
         if (*prozor.Dugme) {
             if (TControl *dugme = dugmeOtvaraca(otvarac, prozor.Dugme))
                 testkit::click(dugme);
-        } else {
-            Pritisni(prozor.Tipka);
         }
         provjeren = modalni.Provjeren;
     }
