@@ -44,11 +44,14 @@ struct TKontrola {
     const char *Novi = nullptr;
     // What the clerk types ("" for a value of the control's kind).
     const char *Upis = "";
+    // What the control then shows, where the description fixes it (a box that takes capitals;
+    // null: not checked).
+    const char *Prikaz = nullptr;
     // Keys pressed before Tab reaches the control (a page to switch to).
     const char *Put = "";
     // A control bound to no field: the data source and field it stands for. One that stands for
-    // none (a search's box) is tried once, as the window stands: Pregled in Mijenja says whether
-    // the clerk changes what it shows there.
+    // none (a search's box, a login's edits) is tried once, as the window stands: Pregled in
+    // Mijenja says whether the clerk changes what it shows there.
     const char *Izvor = "";
     const char *Polje = "";
     // Why the window does otherwise than its description says (the description at fault).
@@ -69,6 +72,8 @@ enum class TUcinak {
     Redovi,        // the grid (or another data control) Cilj shows rows: its data set open, not empty
     Prazno,        // the box Cilj, typed into first where empty (and the key pressed there), shows no text
     Stranica,      // the page Cilj is shown
+    Tekst,         // the control Cilj shows another text (a calendar's date, a preview's page)
+    Zatvoren,      // the window closes (the table's last key)
     Nista,         // no window opens or shows
 };
 
@@ -91,6 +96,10 @@ struct TProzor {
     const char *Klasa;
     // The main menu's items down to the window's, captions as they stand.
     std::vector<const char *> Meni;
+    // A window that no menu item opens (the login, the first-run settings, the calendar, a report
+    // file's runner): the routine that shows it, in place of Meni; a modal one is checked while
+    // its loop runs.
+    void (*Otvori)() = nullptr;
     // A window that the menu's window opens, browsing: with this key pressed in the control Fokus
     // (or where the window puts the focus), and then a click of the button Dugme, its page shown
     // first (either alone will do: the key may show the page whose items the window opened reads).
