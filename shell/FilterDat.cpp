@@ -50,7 +50,8 @@ TFilterDatumForm::TFilterDatumForm(TComponent *AOwner) : TForm(AOwner)
     };
     for (const Red &r :
          {Red{PocDatumLabel, "Pocetni datum", PocDatumEdit, "PocDatumEdit", SpdBtnPocDatum, "SpdBtnPocDatum", 40},
-          Red{KrajDatumLabel, "Krajnji datum", KrajDatumEdit, "KrajDatumEdit", SpdBtnKrajDatum, "SpdBtnKrajDatum", 72}}) {
+          Red{KrajDatumLabel, "Krajnji datum", KrajDatumEdit, "KrajDatumEdit", SpdBtnKrajDatum, "SpdBtnKrajDatum",
+              72}}) {
         r.label->SetParent(this);
         r.label->SetBounds(16, r.top + 4, 90, 14);
         r.label->SetCaption(r.caption);

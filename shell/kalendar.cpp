@@ -38,11 +38,10 @@ TKalendarForm::TKalendarForm(TComponent *AOwner) : TForm(AOwner)
         const char *hint;
         int left;
     };
-    for (const Korak &k :
-         {Korak{SpeedButton1, "SpeedButton1", "<<", "Godinu natrag", 4},
-          Korak{SpeedButton2, "SpeedButton2", "<", "Mjesec natrag", 30},
-          Korak{SpeedButton3, "SpeedButton3", ">", "Mjesec naprijed", 184},
-          Korak{SpeedButton4, "SpeedButton4", ">>", "Godinu naprijed", 210}}) {
+    for (const Korak &k : {Korak{SpeedButton1, "SpeedButton1", "<<", "Godinu natrag", 4},
+                           Korak{SpeedButton2, "SpeedButton2", "<", "Mjesec natrag", 30},
+                           Korak{SpeedButton3, "SpeedButton3", ">", "Mjesec naprijed", 184},
+                           Korak{SpeedButton4, "SpeedButton4", ">>", "Godinu naprijed", 210}}) {
         k.button = NovoBrzoDugme(this, DatumPanel, k.name, k.caption, k.hint, k.left, 4, 24, 24);
         k.button->SetFlat(true);
     }
