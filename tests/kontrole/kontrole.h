@@ -68,6 +68,7 @@ enum class TUcinak {
     Vidljivo,      // the control Cilj shows
     Redovi,        // the grid (or another data control) Cilj shows rows: its data set open, not empty
     Prazno,        // the box Cilj, typed into first where empty (and the key pressed there), shows no text
+    Odustano,      // the data set the key acts on browses again with the rows it had: its new or changed row dropped
     Stranica,      // the page Cilj is shown
     Nista,         // no window opens or shows
 };

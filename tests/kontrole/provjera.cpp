@@ -528,6 +528,8 @@ private:
         const TUvjet uvjet = procitajUvjet(t.Uvjet);
         if (!izvor)
             izvor = prviIzvor();
+        TDataSet *skup = izvor ? izvor->DataSet() : nullptr;
+        const int redova = skup && skup->Active() ? skup->RecordCount() : -1;
         if (!uStanje(izvor, t.U) || !postavi(izvor, uvjet, uvjet.Vrijednosti.front()))
             return;
         aktiviraj();
@@ -542,7 +544,7 @@ private:
         if (*t.Prije)
             Pritisni(t.Prije);
         const bool prozor = t.Ucinak == TUcinak::Dijalog || t.Ucinak == TUcinak::Prozor || t.Ucinak == TUcinak::Nista;
-        TControl *cilj = prozor ? nullptr : nadji(t.Cilj);
+        TControl *cilj = prozor || t.Ucinak == TUcinak::Odustano ? nullptr : nadji(t.Cilj);
         auto *dugme = dynamic_cast<TSpeedButton *>(cilj);
         const bool dolje = dugme && dugme->Down();
         if (auto *kutija = dynamic_cast<TWinControl *>(cilj); t.Ucinak == TUcinak::Prazno && kutija) {
@@ -595,6 +597,14 @@ private:
         }
         case TUcinak::Prazno:
             EXPECT_TRUE(cilj && cilj->Text().IsEmpty()) << t.Cilj << " shows " << (cilj ? prikaz(cilj) : String());
+            break;
+        case TUcinak::Odustano:
+            if (!skup) {
+                ADD_FAILURE() << "no data set";
+                break;
+            }
+            EXPECT_EQ(skup->State(), dsBrowse) << "the row is still being inserted or edited";
+            EXPECT_EQ(skup->RecordCount(), redova) << "the rows changed";
             break;
         case TUcinak::Stranica: {
             auto *stranica = dynamic_cast<TTabSheet *>(cilj);
