@@ -73,6 +73,13 @@ const char *const PregledFaktura = "TPregledFakturaForm";
 
 const char *const SamoUUnosu = "a pick only while the row is edited or inserted";
 
+// "&Završi unos" drops the item being entered (the blank one the fast entry starts) or edited; the
+// aids' item windows and the refund's services have no such button.
+const std::vector<TTipka> ZavrsiUnos = {
+    {.Tipka = "Alt+Z", .Opis = "&Završi unos drops the new item", .Ucinak = Odustano, .Cilj = "", .U = Unos},
+    {.Tipka = "Alt+Z", .Opis = "&Završi unos drops the change", .Ucinak = Odustano, .Cilj = "", .U = Izmjena},
+};
+
 // --- the headers ----------------------------------------------------------------------------------
 
 // What every header names of its document: its unit, number, dates and state, and its party.
@@ -378,6 +385,8 @@ std::vector<TTipka> tipkeUputnica(TUputnice u)
         f9("DBEUslugaId", Usluge, "UslugeIzbor, the stored item being a service", Izmjena),
         f9Nista("DBESifOsig", SamoUUnosu, Pregled),
     };
+    if (u != TUputnice::Refundacija)
+        t = spoji(t, ZavrsiUnos);
     switch (u) {
     case TUputnice::Kanton:
         return spoji(t, {fokus("F6", "DBEDatum", "Insert: the focus goes to the date"),
@@ -437,7 +446,7 @@ std::vector<TKontrola> recepti(bool refundacija, const char *izvor)
 
 std::vector<TTipka> tipkeRecepata(const char *prvo, const char *realizacija, const char *izdavanje)
 {
-    return {
+    const std::vector<TTipka> t = {
         fokus("F6", prvo, "Insert: the focus goes where the description says"),
         f9("DBESifApot", Ustanove, "ZdravstveneUstanoveIzbor (its button disabled in the invoice's items)"),
         f9(realizacija, Kalendar, "Kalendar: IzaberiDatum"),
@@ -448,6 +457,7 @@ std::vector<TTipka> tipkeRecepata(const char *prvo, const char *realizacija, con
         f9("DBEdit11", Lijekovi, "LijekoviIzbor"),
         f9Nista("DBESifOsig", SamoUUnosu, Pregled),
     };
+    return spoji(t, ZavrsiUnos);
 }
 
 // The medical aids of a supplier's invoice, and of a refund: the approval gives the rest.
@@ -563,7 +573,7 @@ std::vector<TTipka> tipkeInoUputnica(const std::vector<TTipka> &vlastite)
                   f9("DBEDatum", Kalendar, "Kalendar: IzaberiDatum"),
                   f9("DBEDatIzda", Kalendar, "Kalendar: IzaberiDatum"), f9("DBEDIT9", Dijagnoze, "DijagnozeIzbor"),
                   f9Nista("DBEDatum", "a calendar only while the item is edited or inserted", Pregled)},
-                 vlastite);
+                 spoji(vlastite, ZavrsiUnos));
 }
 
 // An item window, opened by its header's "Unos stavki" on a document not yet approved.
