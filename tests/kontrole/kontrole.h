@@ -46,6 +46,9 @@ struct TKontrola {
     const char *Upis = "";
     // Keys pressed before Tab reaches the control (a page to switch to).
     const char *Put = "";
+    // A control clicked before, where it shows, for what no key of the description does (a search
+    // part's expand button, an option that shows the box).
+    const char *Klik = "";
     // A control bound to no field: the data source and field it stands for. One that stands for
     // none (a search's box) is tried once, as the window stands: Pregled in Mijenja says whether
     // the clerk changes what it shows there.

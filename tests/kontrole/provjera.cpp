@@ -468,6 +468,8 @@ private:
         const bool mijenja = (red.Mijenja & stanje) != 0;
         const bool klikom = (red.Klikom & stanje) != 0;
         auto *w = dynamic_cast<TWinControl *>(c);
+        if (TControl *k = *red.Klik ? nadji(red.Klik) : nullptr; k && k->Showing())
+            testkit::click(k);
         if (*red.Put)
             Pritisni(red.Put);
         std::string put;
