@@ -32,6 +32,9 @@ TKontrola vanTaba(const char *ime, const char *naslov, const char *izvor)
 // The read-only grid of an item window, on its page "Tabelarno".
 const TKontrola TabelaStavki{.Ime = "DBGrid1", .Naslov = "the grid", .Mijenja = Nikad};
 
+// A search's box, which the clerk types into as the window stands.
+TKontrola pretraga(const char *ime, const char *naslov) { return {.Ime = ime, .Naslov = naslov, .Mijenja = Uvijek}; }
+
 // F9 in the box opens its pick (or the calendar) while the row is in that state.
 TTipka f9(const char *fokus, const char *dijalog, const char *opis, TStanja u = Unos)
 {
@@ -738,6 +741,22 @@ const std::vector<TProzor> Prozori = {
               .Mijenja = Nikad,
               .Izvor = "DSpregledZdrUst",
               .Polje = "broj"},
+             // the search part expanded by its button: the boxes take what the clerk types
+             {.Ime = "EBrDok", .Naslov = "Broj dokumenta, expanded", .Mijenja = Uvijek, .Klik = "SpdBtnSve"},
+             pretraga("Edit11", "Datum dokumenta"),
+             pretraga("EDatDosp", "Datum dospijeća"),
+             pretraga("EDatKnjiz", "Datum promjene"),
+             pretraga("ComboBox1", "Vrsta dokumenta"),
+             pretraga("EKomitent", "Komitent"),
+             {.Ime = "Edit5", .Naslov = "Komitent: its name", .Mijenja = Nikad},
+             pretraga("ERacun", "Transakcioni račun"),
+             {.Ime = "EDatumOd", .Naslov = "Period od:", .Mijenja = Uvijek, .Klik = "RadioButton2"},
+             pretraga("EDatumDo", "Period do:"),
+         },
+     .Tipke =
+         {
+             {.Tipka = "Alt+O", .Opis = "&Obriši polja empties the search boxes", .Ucinak = Prazno, .Cilj = "EBrDok"},
+             {.Tipka = "Alt+T", .Opis = "&Traži searches", .Ucinak = Redovi, .Cilj = "DBGrid1"},
          }},
     {.Klasa = "TPregledUgovoraForm",
      .Meni = {"Prihodi-rashodi", "U&govori"},
