@@ -335,6 +335,22 @@ const std::vector<TProzor> Prozori = {
              Tabela,
              // the search part collapsed: "Broj izvoda" follows the current row
              prikaz("Edit1", "Broj izvoda, collapsed"),
+             // expanded by its button: the nine boxes take what the clerk types
+             {.Ime = "Edit1", .Naslov = "Broj izvoda, expanded", .Mijenja = Uvijek, .Klik = "SpdBtnSve"},
+             trazi("Edit11", "Datum uplate"),
+             trazi("Edit2", "Račun zavoda"),
+             trazi("ESkomitenta", "Komitent"),
+             trazi("Edit5", "Račun komitenta"),
+             trazi("Edit7", "Vrsta prihoda"),
+             trazi("Edit8", "Općina"),
+             {.Ime = "Edit9", .Naslov = "Period od:", .Mijenja = Uvijek, .Klik = "RadioButton2"},
+             trazi("Edit10", "Period do:"),
+         },
+     .Tipke =
+         {
+             {.Tipka = "Alt+O", .Opis = "&Obriši polja empties the search boxes", .Ucinak = Prazno, .Cilj = "Edit1"},
+             {.Tipka = "Alt+T", .Opis = "&Traži searches", .Ucinak = Redovi, .Cilj = "DBGrid1"},
+             {.Tipka = "Alt+P", .Opis = "&Poništi shows every payment", .Ucinak = Redovi, .Cilj = "DBGrid1"},
          }},
 
     {.Klasa = "TImportRASFileForm",
