@@ -59,6 +59,13 @@ struct TKontrola {
     // The states of the window's Stanja the row is tried in: fewer where the control stands for
     // something else in another state (the pairing's side chooses the next new row's while browsing).
     unsigned Stanja = Uvijek;
+    // Where no navigator's key brings the control's data set into insert or edit (a panel's own
+    // "&Prijava"): the keys that do, or the name of the button the clerk clicks, from browsing;
+    // Stanja names the state they bring it into.
+    const char *Zapocni = "";
+    // The row the window is moved to first ("field=value" of its first navigator's data set), where
+    // it stays for the rows after: a payer that is registered, where another one is not.
+    const char *Red = "";
 };
 
 // What a key does.
