@@ -443,7 +443,7 @@ private:
             }
             // A box bound to nothing (a search's): tried as the window stands, by what it shows.
             odustani();
-            probaj(c, red, Pregled, pocetna);
+            probaj(c, red, Pregled);
             odustani();
             return;
         }
@@ -465,13 +465,13 @@ private:
                         << "a new row's value";
                 }
                 if (postavi(pocetna.Izvor, u, v))
-                    probaj(c, red, stanje, veza(forma_, c, red.Izvor, red.Polje));
+                    probaj(c, red, stanje);
             }
         }
         odustani();
     }
 
-    void probaj(TControl *c, const TKontrola &red, TStanja stanje, const TVeza &v)
+    void probaj(TControl *c, const TKontrola &red, TStanja stanje)
     {
         const bool mijenja = (red.Mijenja & stanje) != 0;
         const bool klikom = (red.Klikom & stanje) != 0;
@@ -480,6 +480,8 @@ private:
             testkit::click(k);
         if (*red.Put)
             Pritisni(red.Put);
+        // The field as it stands after the keys (a data set they reopen has new fields).
+        const TVeza v = veza(forma_, c, red.Izvor, red.Polje);
         std::string put;
         // Tab never lands on a control out of the tab order (an option button's group is one
         // stop), nor on one that cannot take the focus; it is not tried there, as leaving the box
@@ -509,6 +511,9 @@ private:
         const bool imaPolje = v.Izvor != nullptr;
         if (mijenja) {
             EXPECT_TRUE(promijenjen) << "the keys do not change what it shows (" << prikazPrije << ")";
+            if (red.Prikaz) {
+                EXPECT_EQ(prikaz(c), String(red.Prikaz)) << "what it shows after " << upis(c, red);
+            }
             if (imaPolje) {
                 EXPECT_NE(poslije, prije) << "its field keeps " << prije;
             }
@@ -554,7 +559,8 @@ private:
         if (*t.Prije)
             Pritisni(t.Prije);
         const bool prozor = t.Ucinak == TUcinak::Dijalog || t.Ucinak == TUcinak::Prozor || t.Ucinak == TUcinak::Nista;
-        TControl *cilj = prozor || t.Ucinak == TUcinak::Odustano ? nullptr : nadji(t.Cilj);
+        const bool bezCilja = prozor || t.Ucinak == TUcinak::Zatvoren || t.Ucinak == TUcinak::Odustano;
+        TControl *cilj = bezCilja ? nullptr : nadji(t.Cilj);
         auto *dugme = dynamic_cast<TSpeedButton *>(cilj);
         const bool dolje = dugme && dugme->Down();
         if (auto *kutija = dynamic_cast<TWinControl *>(cilj); t.Ucinak == TUcinak::Prazno && kutija) {
@@ -566,6 +572,7 @@ private:
                 testkit::typeText("7");
             EXPECT_FALSE(kutija->Text().IsEmpty()) << t.Cilj << " takes no text";
         }
+        const String tekst = cilj ? prikaz(cilj) : String();
         std::set<TCustomForm *> prije;
         for (int i = 0; i < Screen->FormCount(); ++i)
             prije.insert(Screen->Forms(i));
@@ -616,6 +623,11 @@ private:
             EXPECT_EQ(skup->State(), dsBrowse) << "the row is still being inserted or edited";
             EXPECT_EQ(skup->RecordCount(), redova) << "the rows changed";
             break;
+        case TUcinak::Tekst: EXPECT_TRUE(cilj && prikaz(cilj) != tekst) << t.Cilj << " still shows " << tekst; break;
+        case TUcinak::Zatvoren:
+            EXPECT_TRUE(!forma_->Visible() || (forma_->Modal() && forma_->ModalResult() != mrNone))
+                << "the window stays open";
+            return;
         case TUcinak::Stranica: {
             auto *stranica = dynamic_cast<TTabSheet *>(cilj);
             EXPECT_TRUE(stranica && stranica->PageControl()->ActivePage() == stranica) << t.Cilj << " is not shown";
@@ -645,8 +657,18 @@ TControl *dugmeOtvaraca(TCustomForm *otvarac, const char *ime)
     return dugme;
 }
 
+// Whether a control of the window shows the hourglass: the window is still busy (a preview
+// making its pages).
+bool zauzet(TCustomForm *forma)
+{
+    for (int i = 0; i < forma->ComponentCount(); ++i)
+        if (auto *c = dynamic_cast<TControl *>(forma->Components(i)); c && c->Cursor() == crHourGlass)
+            return true;
+    return false;
+}
+
 // The modal window of the table's class checked while its own loop runs, once it is the active
-// window; then closed.
+// window and no longer busy; then closed.
 class TModalni {
 public:
     TModalni(const TProzor &prozor, TCuvar &cuvar) : cuvar_(cuvar)
@@ -655,7 +677,7 @@ public:
         korak_.SetInterval(10);
         korak_.OnTimer = [this, &prozor](TObject *) {
             TCustomForm *f = Screen->ActiveForm();
-            if (!f || !f->Modal() || f->ClassName() != String(prozor.Klasa))
+            if (!f || !f->Modal() || f->ClassName() != String(prozor.Klasa) || zauzet(f))
                 return;
             korak_.SetEnabled(false);
             cuvar_.UTestu.insert(f);
@@ -719,11 +741,11 @@ void Provjeri(const TProzor &prozor)
     const bool krozOtvarac = *prozor.Tipka || *prozor.Dugme;
     TCustomForm *otvoren = nullptr;
     {
-        // a window the menu item shows modally is checked while its loop runs
+        // a window the menu item (or the routine) shows modally is checked while its loop runs
         std::optional<TModalni> modalni;
         if (!krozOtvarac)
             modalni.emplace(prozor, cuvar);
-        otvoren = OtvoriIzMenija(prozor.Meni);
+        otvoren = prozor.Otvori ? Prikazi(prozor.Otvori) : OtvoriIzMenija(prozor.Meni);
         if (modalni && modalni->Provjeren)
             return;
     }
@@ -735,7 +757,10 @@ void Provjeri(const TProzor &prozor)
         ASSERT_EQ(otvoren->ClassName(), String(prozor.Klasa)) << "the menu item showed another window";
         TProvjeraProzora(prozor, otvoren, cuvar).Sve();
     }
-    otvoren->Close();
+    // A window may free itself when the dialog it opened closes (a runner after its preview).
+    for (int i = 0; i < Screen->FormCount(); ++i)
+        if (Screen->Forms(i) == otvoren)
+            otvoren->Close();
     testkit::pump(0);
 }
 
