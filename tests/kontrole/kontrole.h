@@ -49,6 +49,9 @@ struct TKontrola {
     const char *Prikaz = nullptr;
     // Keys pressed before Tab reaches the control (a page to switch to).
     const char *Put = "";
+    // A control clicked before, where it shows, for what no key of the description does (a search
+    // part's expand button, an option that shows the box).
+    const char *Klik = "";
     // A control bound to no field: the data source and field it stands for. One that stands for
     // none (a search's box, a login's edits) is tried once, as the window stands: Pregled in
     // Mijenja says whether the clerk changes what it shows there.
@@ -59,6 +62,13 @@ struct TKontrola {
     // The states of the window's Stanja the row is tried in: fewer where the control stands for
     // something else in another state (the pairing's side chooses the next new row's while browsing).
     unsigned Stanja = Uvijek;
+    // Where no navigator's key brings the control's data set into insert or edit (a panel's own
+    // "&Prijava"): the keys that do, or the name of the button the clerk clicks, from browsing;
+    // Stanja names the state they bring it into.
+    const char *Zapocni = "";
+    // The row the window is moved to first ("field=value" of its first navigator's data set), where
+    // it stays for the rows after: a payer that is registered, where another one is not.
+    const char *Red = "";
 };
 
 // What a key does.
@@ -71,6 +81,7 @@ enum class TUcinak {
     Vidljivo,      // the control Cilj shows
     Redovi,        // the grid (or another data control) Cilj shows rows: its data set open, not empty
     Prazno,        // the box Cilj, typed into first where empty (and the key pressed there), shows no text
+    Odustano,      // the data set the key acts on browses again with the rows it had: its new or changed row dropped
     Stranica,      // the page Cilj is shown
     Tekst,         // the control Cilj shows another text (a calendar's date, a preview's page)
     Zatvoren,      // the window closes (the table's last key)

@@ -295,8 +295,9 @@ private:
         }
     }
 
-    // The source's data set in the state, by its navigator's keys.
-    bool uStanje(TDataSource *izvor, TStanja stanje)
+    // The source's data set in the state, by its navigator's keys, or by the row's own start (its
+    // keys, or the button of that name clicked).
+    bool uStanje(TDataSource *izvor, TStanja stanje, const char *zapocni = "")
     {
         odustani();
         if (stanje == Pregled)
@@ -304,28 +305,32 @@ private:
         TDataSet *d = izvor ? izvor->DataSet() : nullptr;
         TFSDBNavigator *n = navigator(izvor);
         TDBNavigator *obicni = n ? nullptr : obicniNavigator(izvor);
-        if (!d || !d->Active() || (!n && !obicni)) {
+        if (!d || !d->Active() || (!n && !obicni && !*zapocni)) {
             ADD_FAILURE() << "no open data set with a navigator to bring into " << imeStanja(stanje);
             return false;
         }
         // The main window's keys serve only the system's own navigator; the plain one is clicked.
-        if (n)
+        const char *kljuc = *zapocni ? zapocni : stanje == Unos ? "F6" : "F5";
+        if (auto *dugme = *zapocni ? dynamic_cast<TControl *>(forma_->FindComponent(zapocni)) : nullptr)
+            testkit::click(dugme);
+        else if (*zapocni)
+            Pritisni(zapocni);
+        else if (n)
             Pritisni(kljucNavigatora(stanje == Unos ? VK_F6 : VK_F5, n));
         else
             Application->SafeCall(obicni, [&] { obicni->BtnClick(stanje == Unos ? nbInsert : nbEdit); });
         if (d->State() != (stanje == Unos ? dsInsert : dsEdit)) {
-            ADD_FAILURE() << (stanje == Unos ? "F6" : "F5") << " did not bring " << izvor->Name() << " into "
-                          << imeStanja(stanje);
+            ADD_FAILURE() << kljuc << " did not bring " << izvor->Name() << " into " << imeStanja(stanje);
             return false;
         }
         return true;
     }
 
-    // Whether the source's navigator has the key that brings it into the state.
-    bool dostupno(TDataSource *izvor, TStanja stanje)
+    // Whether the source's navigator has the key that brings it into the state (or the row its own).
+    bool dostupno(TDataSource *izvor, TStanja stanje, const char *zapocni)
     {
         TFSDBNavigator *n = navigator(izvor);
-        return stanje == Pregled || (n && n->VisibleButtons().Contains(stanje == Unos ? nbInsert : nbEdit));
+        return stanje == Pregled || *zapocni || (n && n->VisibleButtons().Contains(stanje == Unos ? nbInsert : nbEdit));
     }
 
     // The condition's field given the value (an empty one clears it).
@@ -427,6 +432,9 @@ private:
         TControl *c = nadji(red.Ime);
         if (!c)
             return;
+        naRed(forma_, red.Red);
+        if (::testing::Test::HasFatalFailure())
+            return;
         const TVeza pocetna = veza(forma_, c, red.Izvor, red.Polje);
         if (!pocetna.Izvor) {
             if (*red.Izvor) {
@@ -443,14 +451,14 @@ private:
         for (TStanja stanje : {Pregled, Unos, Izmjena}) {
             // a box that only shows, over a data set no key brings into the state, is tried browsing
             if (!(prozor_.Stanja & red.Stanja & stanje) ||
-                (!(red.Mijenja & stanje) && !dostupno(pocetna.Izvor, stanje)))
+                (!(red.Mijenja & stanje) && !dostupno(pocetna.Izvor, stanje, red.Zapocni)))
                 continue;
             // A row's field takes no value while browsing: there every control only shows.
             const TUvjet bezUvjeta;
             const TUvjet &u = stanje == Pregled ? bezUvjeta : uvjet;
             for (const std::string &v : u.Vrijednosti) {
                 SCOPED_TRACE(std::string(imeStanja(stanje)) + (u.Postoji() ? ", " + u.Polje + " = '" + v + "'" : ""));
-                if (!uStanje(pocetna.Izvor, stanje))
+                if (!uStanje(pocetna.Izvor, stanje, red.Zapocni))
                     continue;
                 if (stanje == Unos && red.Novi && &v == &u.Vrijednosti.front()) {
                     EXPECT_EQ(vrijednost(veza(forma_, c, red.Izvor, red.Polje).Polje), String(red.Novi))
@@ -468,6 +476,8 @@ private:
         const bool mijenja = (red.Mijenja & stanje) != 0;
         const bool klikom = (red.Klikom & stanje) != 0;
         auto *w = dynamic_cast<TWinControl *>(c);
+        if (TControl *k = *red.Klik ? nadji(red.Klik) : nullptr; k && k->Showing())
+            testkit::click(k);
         if (*red.Put)
             Pritisni(red.Put);
         // The field as it stands after the keys (a data set they reopen has new fields).
@@ -533,6 +543,8 @@ private:
         const TUvjet uvjet = procitajUvjet(t.Uvjet);
         if (!izvor)
             izvor = prviIzvor();
+        TDataSet *skup = izvor ? izvor->DataSet() : nullptr;
+        const int redova = skup && skup->Active() ? skup->RecordCount() : -1;
         if (!uStanje(izvor, t.U) || !postavi(izvor, uvjet, uvjet.Vrijednosti.front()))
             return;
         aktiviraj();
@@ -547,7 +559,8 @@ private:
         if (*t.Prije)
             Pritisni(t.Prije);
         const bool prozor = t.Ucinak == TUcinak::Dijalog || t.Ucinak == TUcinak::Prozor || t.Ucinak == TUcinak::Nista;
-        TControl *cilj = prozor || t.Ucinak == TUcinak::Zatvoren ? nullptr : nadji(t.Cilj);
+        const bool bezCilja = prozor || t.Ucinak == TUcinak::Zatvoren || t.Ucinak == TUcinak::Odustano;
+        TControl *cilj = bezCilja ? nullptr : nadji(t.Cilj);
         auto *dugme = dynamic_cast<TSpeedButton *>(cilj);
         const bool dolje = dugme && dugme->Down();
         if (auto *kutija = dynamic_cast<TWinControl *>(cilj); t.Ucinak == TUcinak::Prazno && kutija) {
@@ -601,6 +614,14 @@ private:
         }
         case TUcinak::Prazno:
             EXPECT_TRUE(cilj && cilj->Text().IsEmpty()) << t.Cilj << " shows " << (cilj ? prikaz(cilj) : String());
+            break;
+        case TUcinak::Odustano:
+            if (!skup) {
+                ADD_FAILURE() << "no data set";
+                break;
+            }
+            EXPECT_EQ(skup->State(), dsBrowse) << "the row is still being inserted or edited";
+            EXPECT_EQ(skup->RecordCount(), redova) << "the rows changed";
             break;
         case TUcinak::Tekst: EXPECT_TRUE(cilj && prikaz(cilj) != tekst) << t.Cilj << " still shows " << tekst; break;
         case TUcinak::Zatvoren:
