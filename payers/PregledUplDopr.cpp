@@ -126,6 +126,8 @@ const TOpisPretrage &TPregledUplDoprForm::OpisPretrage()
         .VisinaPretrage = 217,
         .VisinaSkrivenePretrage = 32,
         .KljucReda = "izv_broj",
+        .ImeSakrij = "SpeedButton2",
+        .ImePrikazi = "SpdBtnSve",
     };
     return opis;
 }

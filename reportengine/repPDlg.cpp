@@ -13,6 +13,8 @@
 #include "reportengine/repUnits.h"
 #include "reportengine/repUtils.h"
 
+#include <utility>
+
 namespace {
 
 template <typename Control>
@@ -93,6 +95,16 @@ TRepPrintDialog::TRepPrintDialog(TComponent *AOwner) : TRepCustomPrintDialog(AOw
     CancelButton->SetModalResult(mrCancel);
     SaveDialog = new TSaveDialog(this);
     SaveDialog->Options = {ofOverwritePrompt, ofHideReadOnly, ofPathMustExist, ofShareAware};
+    // Named after their members, so that the keyboard's tests find them.
+    for (const auto &[control, name] : {std::pair<TComponent *, const char *>{CopiesEdit, "CopiesEdit"},
+                                        {PagesEdit, "PagesEdit"},
+                                        {AllRadio, "AllRadio"},
+                                        {CurrentPageRadio, "CurrentPageRadio"},
+                                        {PagesRadio, "PagesRadio"},
+                                        {PrintToFileCheck, "PrintToFileCheck"},
+                                        {OKButton, "OKButton"},
+                                        {CancelButton, "CancelButton"}})
+        control->SetName(name);
 
     const auto onlyAllOrCurrent = [this](TObject *) { PagesEdit->SetText(""); };
     AllRadio->OnClick = CurrentPageRadio->OnClick = onlyAllOrCurrent;

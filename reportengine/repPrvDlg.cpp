@@ -70,6 +70,9 @@ TRepPrintPreview::TRepPrintPreview(TComponent *AOwner) : TRepCustomPreviewer(AOw
     FirstButton = button(rgFirstPage);
     PriorButton = button(rgPriorPage);
     PageEdit = edit("!99999;1; ", 48);
+    // Named after their members, so that the keyboard's tests find them.
+    ZoomEdit->SetName("ZoomEdit");
+    PageEdit->SetName("PageEdit");
     NextButton = button(rgNextPage);
     LastButton = button(rgLastPage);
     CloseButton = new TButton(this);

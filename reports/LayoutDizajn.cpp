@@ -155,6 +155,8 @@ TLayoutForm::TLayoutForm(TComponent *AOwner) : TForm(AOwner)
         TC->Tabs()->Add(naziv);
     PC = NovaKontrola<TPageControl>(this, TC, "PC", 0, 0, 780, 170);
     PC->SetAlign(alClient);
+    // The strip's page, with no tabs of its own: Tab goes from the strip into the page.
+    PC->SetTabStop(false);
     TTabSheet **stranice[] = {&TS1, &TS2, &TS3, &TS4, &TS5};
     for (int i = 0; i < 5; ++i) {
         *stranice[i] = new TTabSheet(this);
@@ -218,6 +220,7 @@ void TLayoutForm::napraviIzvjestajKarticu()
     NovaLabela(this, TS1, "Opis:", 8, 62, 100);
     Memo1 = NovaKontrola<TMemo>(this, TS1, "Memo1", 110, 58, 330, 80);
     GB1 = NovaGrupa(this, TS1, "Poravnanje kod prenosa polja mišem", 450, 2, 196, 110);
+    GB1->SetName("GB1");
     GB1->Tag = 1;
     for (int i = 0; i < 9; ++i) {
         auto *b = NovaKontrola<TSpeedButton>(this, GB1, ("Sidro" + std::to_string(i + 1)).c_str(), 54 + (i % 3) * 30,

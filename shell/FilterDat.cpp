@@ -43,19 +43,24 @@ TFilterDatumForm::TFilterDatumForm(TComponent *AOwner) : TForm(AOwner)
         TLabel *label;
         const char *caption;
         TCustomDateEdit *edit;
+        const char *editName;
         TSpeedButton *&button;
+        const char *buttonName;
         int top;
     };
-    for (const Red &r : {Red{PocDatumLabel, "Pocetni datum", PocDatumEdit, SpdBtnPocDatum, 40},
-                         Red{KrajDatumLabel, "Krajnji datum", KrajDatumEdit, SpdBtnKrajDatum, 72}}) {
+    for (const Red &r :
+         {Red{PocDatumLabel, "Pocetni datum", PocDatumEdit, "PocDatumEdit", SpdBtnPocDatum, "SpdBtnPocDatum", 40},
+          Red{KrajDatumLabel, "Krajnji datum", KrajDatumEdit, "KrajDatumEdit", SpdBtnKrajDatum, "SpdBtnKrajDatum",
+              72}}) {
         r.label->SetParent(this);
         r.label->SetBounds(16, r.top + 4, 90, 14);
         r.label->SetCaption(r.caption);
+        r.edit->SetName(r.editName);
         r.edit->SetParent(this);
         r.edit->SetBounds(112, r.top, 100, 21);
         r.edit->AutoExit = true;
         r.edit->CheckOnExit = true;
-        r.button = NovoBrzoDugme(this, this, "", "...", "", 216, r.top, 22, 21);
+        r.button = NovoBrzoDugme(this, this, r.buttonName, "...", "", 216, r.top, 22, 21);
     }
     SpdBtnPocDatum->OnClick = [this](TObject *s) { SpdBtnPocDatumClick(s); };
     SpdBtnKrajDatum->OnClick = [this](TObject *s) { SpdBtnKrajDatumClick(s); };

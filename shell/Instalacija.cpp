@@ -177,6 +177,7 @@ TInstalForm::TInstalForm(TComponent *AOwner) : TForm(AOwner)
         f.e->SetText(f.text);
         top += 36;
     }
+    editBazniDir->SetCharCase(ecUpperCase);
     editIzvjestajiHomePuniNaziv = edit(tsServer, "editIzvjestajiHomePuniNaziv", 264, 88, 424, true);
     editEksportiHomePuniNaziv = edit(tsServer, "editEksportiHomePuniNaziv", 264, 124, 424, true);
     editImportiHomePuniNaziv = edit(tsServer, "editImportiHomePuniNaziv", 264, 160, 424, true);

@@ -97,7 +97,8 @@ Torgjed::Torgjed(TComponent *AOwner) : TForm(AOwner)
     NovaLabela(this, PodaciPanel, "Šifra *", 8, 11, 136);
     dbeSifraorgjed = polje(PodaciPanel, "dbeSifraorgjed", "ORGJED_ID", L, 8, 70);
     dbeSifraorgjed->Tag = 1;
-    spbtnSifraOrgjed = DugmeIzbora(this, PodaciPanel, "Izbor iz šifarnika organizacionih jedinica VOZ", L + 72, 8, 1);
+    spbtnSifraOrgjed = DugmeIzbora(this, PodaciPanel, "Izbor iz šifarnika organizacionih jedinica VOZ", L + 72, 8, 1,
+                                   "spbtnSifraOrgjed");
     dbcboStatussloga = new TDBCheckBox(this);
     dbcboStatussloga->SetName("dbcboStatussloga");
     dbcboStatussloga->SetParent(PodaciPanel);
@@ -116,12 +117,13 @@ Torgjed::Torgjed(TComponent *AOwner) : TForm(AOwner)
     NovaLabela(this, PodaciPanel, "Općina *", 8, 115, 136);
     dbeSifraopcine = polje(PodaciPanel, "dbeSifraopcine", "OPCINE_OPC_ID", L, 112, 60);
     dbeSifraopcine->Tag = 2;
-    spbtnSifraopcine = DugmeIzbora(this, PodaciPanel, "Izbor iz šifarnika općina", L + 62, 112, 2);
+    spbtnSifraopcine = DugmeIzbora(this, PodaciPanel, "Izbor iz šifarnika općina", L + 62, 112, 2, "spbtnSifraopcine");
     dbeNazivopcine = naziv(spbtnSifraopcine, "dbeNazivopcine", DSNazivopcine, "OPC_NAZIV");
     NovaLabela(this, PodaciPanel, "Djelatnost", 8, 141, 136);
     dbeSIfradjelatnosti = polje(PodaciPanel, "dbeSIfradjelatnosti", "DJELATNOSTI_DJE_ID", L, 138, 60);
     dbeSIfradjelatnosti->Tag = 5;
-    spbtnSifradjelatnosti = DugmeIzbora(this, PodaciPanel, "Izbor iz šifarnika djelatnosti", L + 62, 138, 5);
+    spbtnSifradjelatnosti =
+        DugmeIzbora(this, PodaciPanel, "Izbor iz šifarnika djelatnosti", L + 62, 138, 5, "spbtnSifradjelatnosti");
     dbeDjelatnost = naziv(spbtnSifradjelatnosti, "dbeDjelatnost", DSNazivdjelatnosti, "DJE_NAZIV");
     NovaLabela(this, PodaciPanel, "Transakcioni računi", 8, 167, 136);
     dbcboTrRacuniOrgjed = new TDBLookupComboBox(this);
@@ -132,7 +134,8 @@ Torgjed::Torgjed(TComponent *AOwner) : TForm(AOwner)
     dbcboTrRacuniOrgjed->SetKeyField("ZAVTR_ID");
     dbcboTrRacuniOrgjed->SetListField("RACUN");
     dbcboTrRacuniOrgjed->Tag = 4;
-    spbtnDodajTrRacOrgJed = DugmeIzbora(this, PodaciPanel, "Ažuriranje podataka o trans.računima", L + 362, 164, 4);
+    spbtnDodajTrRacOrgJed = DugmeIzbora(this, PodaciPanel, "Ažuriranje podataka o trans.računima", L + 362, 164, 4,
+                                        "spbtnDodajTrRacOrgJed");
 
     AdresaGroupBox = NovaGrupa(this, PodaciPanel, "Adresa", 4, 192, 536, 104);
     constexpr int G = L - 4;  // the input column inside a group
@@ -146,7 +149,7 @@ Torgjed::Torgjed(TComponent *AOwner) : TForm(AOwner)
     editZIPkod->SetText("");
     editZIPkod->SetMaxLength(5);
     editZIPkod->Tag = 3;
-    spbtnZIPkod = DugmeIzbora(this, AdresaGroupBox, "Izbor iz šifarnika PTT brojeva", G + 62, 46, 3);
+    spbtnZIPkod = DugmeIzbora(this, AdresaGroupBox, "Izbor iz šifarnika PTT brojeva", G + 62, 46, 3, "spbtnZIPkod");
     dbeNaselje = new TEdit(this);
     dbeNaselje->SetName("dbeNaselje");
     dbeNaselje->SetParent(AdresaGroupBox);

@@ -87,11 +87,11 @@ void TPretragaZaIzborForm::gradiPretragu()
     if (!poredak.empty())
         SetActiveControl(polja_[poredak.front()]);
 
-    spbtnSakrijSearch = dugme(this, pnlSearch, "spbtnSakrijSearch", u"\u25B2", 6, 6, 0);
+    spbtnSakrijSearch = dugme(this, pnlSearch, opis_.ImeSakrij, u"\u25B2", 6, 6, 0);
     spbtnSakrijSearch->SetHint("Sakrij dio za unos parametara pretrage");
     spbtnSakrijSearch->SetShowHint(true);
     spbtnSakrijSearch->OnClick = [this](TObject *s) { spbtnSakrijSearchClick(s); };
-    spbtnPrikaziSearch = dugme(this, pnlSearch, "spbtnPrikaziSearch", u"\u25BC", 6, 6, 0);
+    spbtnPrikaziSearch = dugme(this, pnlSearch, opis_.ImePrikazi, u"\u25BC", 6, 6, 0);
     spbtnPrikaziSearch->SetHint("Prikaži dio forme za unos parametara pretrage");
     spbtnPrikaziSearch->SetShowHint(true);
     spbtnPrikaziSearch->SetVisible(false);

@@ -65,6 +65,9 @@ struct TOpisPretrage {
     std::vector<const char *> DaljiKljuceviReda = {};
     // "&Poništi" beside "&Obriši polja": empties the boxes and leaves the grid empty.
     bool Ponisti = false;
+    // The names of the buttons that hide and show the search part.
+    const char *ImeSakrij = "spbtnSakrijSearch";
+    const char *ImePrikazi = "spbtnPrikaziSearch";
 };
 
 class TPretragaZaIzborForm : public TIzborForm {

@@ -25,6 +25,7 @@ TKalendarForm::TKalendarForm(TComponent *AOwner) : TForm(AOwner)
     SetClientHeight(262);
 
     DatumPanel = new TPanel(this);
+    DatumPanel->SetName("DatumPanel");
     DatumPanel->SetParent(this);
     DatumPanel->SetAlign(alTop);
     DatumPanel->SetHeight(32);
@@ -32,14 +33,16 @@ TKalendarForm::TKalendarForm(TComponent *AOwner) : TForm(AOwner)
 
     struct Korak {
         TSpeedButton *&button;
+        const char *name;
         const char *caption;
         const char *hint;
         int left;
     };
-    for (const Korak &k :
-         {Korak{SpeedButton1, "<<", "Godinu natrag", 4}, Korak{SpeedButton2, "<", "Mjesec natrag", 30},
-          Korak{SpeedButton3, ">", "Mjesec naprijed", 184}, Korak{SpeedButton4, ">>", "Godinu naprijed", 210}}) {
-        k.button = NovoBrzoDugme(this, DatumPanel, "", k.caption, k.hint, k.left, 4, 24, 24);
+    for (const Korak &k : {Korak{SpeedButton1, "SpeedButton1", "<<", "Godinu natrag", 4},
+                           Korak{SpeedButton2, "SpeedButton2", "<", "Mjesec natrag", 30},
+                           Korak{SpeedButton3, "SpeedButton3", ">", "Mjesec naprijed", 184},
+                           Korak{SpeedButton4, "SpeedButton4", ">>", "Godinu naprijed", 210}}) {
+        k.button = NovoBrzoDugme(this, DatumPanel, k.name, k.caption, k.hint, k.left, 4, 24, 24);
         k.button->SetFlat(true);
     }
     SpeedButton1->OnClick = [this](TObject *s) { SpeedButton1Click(s); };
@@ -48,12 +51,14 @@ TKalendarForm::TKalendarForm(TComponent *AOwner) : TForm(AOwner)
     SpeedButton4->OnClick = [this](TObject *s) { SpeedButton4Click(s); };
 
     Datum = new TLabel(this);
+    Datum->SetName("Datum");
     Datum->SetParent(DatumPanel);
     Datum->SetTop(8);
     Datum->Font()->SetStyle({fsBold});
     Datum->Font()->SetColor(clNavy);
 
     VrijemePanel = new TPanel(this);
+    VrijemePanel->SetName("VrijemePanel");
     VrijemePanel->SetParent(this);
     VrijemePanel->SetAlign(alTop);
     VrijemePanel->SetTop(32);
@@ -64,7 +69,9 @@ TKalendarForm::TKalendarForm(TComponent *AOwner) : TForm(AOwner)
     VrijemeLabel->SetBounds(60, 8, 40, 14);
     VrijemeLabel->SetCaption("Vrijeme");
     FS1 = new TMaskEdit(this);
+    FS1->SetName("FS1");
     FS2 = new TMaskEdit(this);
+    FS2->SetName("FS2");
     int left = 108;
     for (TMaskEdit *edit : {FS1, FS2}) {
         edit->SetParent(VrijemePanel);
@@ -80,29 +87,34 @@ TKalendarForm::TKalendarForm(TComponent *AOwner) : TForm(AOwner)
     separator->SetCaption(":");
 
     OKCancelPanel = new TPanel(this);
+    OKCancelPanel->SetName("OKCancelPanel");
     OKCancelPanel->SetParent(this);
     OKCancelPanel->SetAlign(alBottom);
     OKCancelPanel->SetHeight(38);
     OKCancelPanel->SetCaption("");
     OKCancelPanel->OnResize = [this](TObject *s) { FormResize(s); };
     LeteciPanel = new TPanel(this);
+    LeteciPanel->SetName("LeteciPanel");
     LeteciPanel->SetParent(OKCancelPanel);
     LeteciPanel->SetBevelOuter(bvNone);
     LeteciPanel->SetBounds(0, 4, 170, 30);
     LeteciPanel->SetCaption("");
     btnOK = new TBitBtn(this);
+    btnOK->SetName("btnOK");
     btnOK->SetParent(LeteciPanel);
     btnOK->SetBounds(0, 2, 80, 26);
     btnOK->SetCaption("Prihvati");
     btnOK->SetDefault(true);
     btnOK->SetModalResult(mrOk);
     btnCancel = new TBitBtn(this);
+    btnCancel->SetName("btnCancel");
     btnCancel->SetParent(LeteciPanel);
     btnCancel->SetBounds(88, 2, 80, 26);
     btnCancel->SetCaption("Poništi");
     btnCancel->SetModalResult(mrCancel);
 
     Cal1 = new TMonthCalendar(this);
+    Cal1->SetName("Cal1");
     Cal1->SetParent(this);
     Cal1->SetAlign(alClient);
     Cal1->SetHint("Kalendar");

@@ -454,6 +454,8 @@ TTabControl::TTabControl(TComponent *AOwner) : TWinControl(AOwner)
     auto *bar = new QTabBar(w);
     bar->setDrawBase(true);
     tabs_ = std::make_unique<TTabStrings>(bar);
+    // Focused, the strip takes the arrow keys that move from tab to tab.
+    w->setFocusProxy(bar);
     TControlPrivate::get(this)->client = new QWidget(w);
     TControlPrivate::get(this)->setWidget(w);
     SetTabStop(true);

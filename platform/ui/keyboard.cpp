@@ -169,12 +169,16 @@ bool handleKeyThenInjected(const std::function<bool()> &handle)
     }
     const std::vector<InjectedKey> injected = std::move(keyFrames.back().injected);
     keyFrames.pop_back();
-    for (const InjectedKey &k : injected)
-        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-            if (k.target) {
-                QKeyEvent event(type, k.key, k.modifiers, k.text);
-                QCoreApplication::sendEvent(k.target, &event);
-            }
+    for (const InjectedKey &k : injected) {
+        // The key follows the focus it was posted for: once the key's own handling has moved the
+        // focus (a window's Enter that focuses a button itself), it is dropped.
+        if (!k.target || k.target != QApplication::focusWidget())
+            continue;
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, k.key, k.modifiers, k.text);
+            QCoreApplication::sendEvent(k.target, &event);
+        }
+    }
     return handled;
 }
 

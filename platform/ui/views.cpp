@@ -310,7 +310,12 @@ TTreeView::TTreeView(TComponent *AOwner) : TWinControl(AOwner), items_(std::make
     });
 }
 
-TTreeView::~TTreeView() { items_->Clear(); }
+TTreeView::~TTreeView()
+{
+    // The nodes go while the owner may be half gone: a current node's removal fires nothing.
+    treeWidgetOf(this)->blockSignals(true);
+    items_->Clear();
+}
 
 TTreeNode *TTreeView::Selected() const { return nodeOf(treeWidgetOf(this)->currentItem()); }
 

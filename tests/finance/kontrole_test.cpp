@@ -32,6 +32,9 @@ TKontrola vanTaba(const char *ime, const char *naslov, const char *izvor)
 // The read-only grid of an item window, on its page "Tabelarno".
 const TKontrola TabelaStavki{.Ime = "DBGrid1", .Naslov = "the grid", .Mijenja = Nikad};
 
+// A search's box, which the clerk types into as the window stands.
+TKontrola pretraga(const char *ime, const char *naslov) { return {.Ime = ime, .Naslov = naslov, .Mijenja = Uvijek}; }
+
 // F9 in the box opens its pick (or the calendar) while the row is in that state.
 TTipka f9(const char *fokus, const char *dijalog, const char *opis, TStanja u = Unos)
 {
@@ -72,6 +75,13 @@ const char *const Prijave = "TfrmPregledPrijava";
 const char *const PregledFaktura = "TPregledFakturaForm";
 
 const char *const SamoUUnosu = "a pick only while the row is edited or inserted";
+
+// "&Završi unos" drops the item being entered (the blank one the fast entry starts) or edited; the
+// aids' item windows and the refund's services have no such button.
+const std::vector<TTipka> ZavrsiUnos = {
+    {.Tipka = "Alt+Z", .Opis = "&Završi unos drops the new item", .Ucinak = Odustano, .Cilj = "", .U = Unos},
+    {.Tipka = "Alt+Z", .Opis = "&Završi unos drops the change", .Ucinak = Odustano, .Cilj = "", .U = Izmjena},
+};
 
 // --- the headers ----------------------------------------------------------------------------------
 
@@ -378,6 +388,8 @@ std::vector<TTipka> tipkeUputnica(TUputnice u)
         f9("DBEUslugaId", Usluge, "UslugeIzbor, the stored item being a service", Izmjena),
         f9Nista("DBESifOsig", SamoUUnosu, Pregled),
     };
+    if (u != TUputnice::Refundacija)
+        t = spoji(t, ZavrsiUnos);
     switch (u) {
     case TUputnice::Kanton:
         return spoji(t, {fokus("F6", "DBEDatum", "Insert: the focus goes to the date"),
@@ -437,7 +449,7 @@ std::vector<TKontrola> recepti(bool refundacija, const char *izvor)
 
 std::vector<TTipka> tipkeRecepata(const char *prvo, const char *realizacija, const char *izdavanje)
 {
-    return {
+    const std::vector<TTipka> t = {
         fokus("F6", prvo, "Insert: the focus goes where the description says"),
         f9("DBESifApot", Ustanove, "ZdravstveneUstanoveIzbor (its button disabled in the invoice's items)"),
         f9(realizacija, Kalendar, "Kalendar: IzaberiDatum"),
@@ -448,6 +460,7 @@ std::vector<TTipka> tipkeRecepata(const char *prvo, const char *realizacija, con
         f9("DBEdit11", Lijekovi, "LijekoviIzbor"),
         f9Nista("DBESifOsig", SamoUUnosu, Pregled),
     };
+    return spoji(t, ZavrsiUnos);
 }
 
 // The medical aids of a supplier's invoice, and of a refund: the approval gives the rest.
@@ -563,7 +576,7 @@ std::vector<TTipka> tipkeInoUputnica(const std::vector<TTipka> &vlastite)
                   f9("DBEDatum", Kalendar, "Kalendar: IzaberiDatum"),
                   f9("DBEDatIzda", Kalendar, "Kalendar: IzaberiDatum"), f9("DBEDIT9", Dijagnoze, "DijagnozeIzbor"),
                   f9Nista("DBEDatum", "a calendar only while the item is edited or inserted", Pregled)},
-                 vlastite);
+                 spoji(vlastite, ZavrsiUnos));
 }
 
 // An item window, opened by its header's "Unos stavki" on a document not yet approved.
@@ -728,6 +741,22 @@ const std::vector<TProzor> Prozori = {
               .Mijenja = Nikad,
               .Izvor = "DSpregledZdrUst",
               .Polje = "broj"},
+             // the search part expanded by its button: the boxes take what the clerk types
+             {.Ime = "EBrDok", .Naslov = "Broj dokumenta, expanded", .Mijenja = Uvijek, .Klik = "SpdBtnSve"},
+             pretraga("Edit11", "Datum dokumenta"),
+             pretraga("EDatDosp", "Datum dospijeća"),
+             pretraga("EDatKnjiz", "Datum promjene"),
+             pretraga("ComboBox1", "Vrsta dokumenta"),
+             pretraga("EKomitent", "Komitent"),
+             {.Ime = "Edit5", .Naslov = "Komitent: its name", .Mijenja = Nikad},
+             pretraga("ERacun", "Transakcioni račun"),
+             {.Ime = "EDatumOd", .Naslov = "Period od:", .Mijenja = Uvijek, .Klik = "RadioButton2"},
+             pretraga("EDatumDo", "Period do:"),
+         },
+     .Tipke =
+         {
+             {.Tipka = "Alt+O", .Opis = "&Obriši polja empties the search boxes", .Ucinak = Prazno, .Cilj = "EBrDok"},
+             {.Tipka = "Alt+T", .Opis = "&Traži searches", .Ucinak = Redovi, .Cilj = "DBGrid1"},
          }},
     {.Klasa = "TPregledUgovoraForm",
      .Meni = {"Prihodi-rashodi", "U&govori"},

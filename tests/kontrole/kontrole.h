@@ -47,12 +47,18 @@ struct TKontrola {
     const char *Novi = nullptr;
     // What the clerk types ("" for a value of the control's kind).
     const char *Upis = "";
+    // What the control then shows, where the description fixes it (a box that takes capitals;
+    // null: not checked).
+    const char *Prikaz = nullptr;
     // Keys pressed before the row's data set is brought into a state, or before the row is tried
     // (a page to show, which fills its records when it is shown; a search panel to fold).
     const char *Put = "";
+    // A control clicked before, where it shows, for what no key of the description does (a search
+    // part's expand button, an option that shows the box).
+    const char *Klik = "";
     // A control bound to no field: the data source and field it stands for. One that stands for
-    // none (a search's box) is tried once, as the window stands: Pregled in Mijenja says whether
-    // the clerk changes what it shows there.
+    // none (a search's box, a login's edits) is tried once, as the window stands: Pregled in
+    // Mijenja says whether the clerk changes what it shows there.
     const char *Izvor = "";
     const char *Polje = "";
     // Why the window does otherwise than its description says (the description at fault).
@@ -60,6 +66,13 @@ struct TKontrola {
     // The states of the window's Stanja the row is tried in: fewer where the control stands for
     // something else in another state (the pairing's side chooses the next new row's while browsing).
     unsigned Stanja = Uvijek;
+    // Where no navigator's key brings the control's data set into insert or edit (a panel's own
+    // "&Prijava"): the keys that do, or the name of the button the clerk clicks, from browsing;
+    // Stanja names the state they bring it into.
+    const char *Zapocni = "";
+    // The row the window is moved to first ("field=value" of its first navigator's data set), where
+    // it stays for the rows after: a payer that is registered, where another one is not.
+    const char *Red = "";
 };
 
 // What a key does.
@@ -72,7 +85,10 @@ enum class TUcinak {
     Vidljivo,      // the control Cilj shows
     Redovi,        // the grid (or another data control) Cilj shows rows: its data set open, not empty
     Prazno,        // the box Cilj, typed into first where empty (and the key pressed there), shows no text
+    Odustano,      // the data set the key acts on browses again with the rows it had: its new or changed row dropped
     Stranica,      // the page Cilj is shown
+    Tekst,         // the control Cilj shows another text (a calendar's date, a preview's page)
+    Zatvoren,      // the window closes (the table's last key)
     Nista,         // no window opens or shows
 };
 
@@ -127,6 +143,10 @@ struct TProzor {
     const char *Klasa;
     // The main menu's items down to the window's, captions as they stand.
     std::vector<const char *> Meni;
+    // A window that no menu item opens (the login, the first-run settings, the calendar, a report
+    // file's runner): the routine that shows it, in place of Meni; a modal one is checked while
+    // its loop runs.
+    void (*Otvori)() = nullptr;
     // A window that the menu's window opens, browsing: with this key pressed in the control Fokus
     // (or where the window puts the focus), and then a click of the button Dugme, its page shown
     // first (either alone will do: the key may show the page whose items the window opened reads).

@@ -86,10 +86,13 @@ TCustomForm *OtvoriIzMenija(const std::vector<const char *> &meni)
 {
     PokreniProgram();
     TMenuItem *s = stavka(meni);
-    if (!s)
-        return nullptr;
+    return s ? Prikazi([s] { s->Click(); }) : nullptr;
+}
+
+TCustomForm *Prikazi(const std::function<void()> &otvori)
+{
     const std::set<TCustomForm *> vidljivi = vidljiviProzori();
-    s->Click();
+    otvori();
     testkit::pump(0);
     TCustomForm *otvoren = AktivniProzor();
     for (TCustomForm *f : vidljiviProzori())

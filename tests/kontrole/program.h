@@ -5,6 +5,7 @@
 // them, then the main window, the process-wide modules and every area's entry points as the
 // program block makes them (CreateModules), the main window shown. Once per test program.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,5 +22,7 @@ TCustomForm *AktivniProzor();
 // Clicks the main menu's item (captions from the top down, as they stand) and returns the window
 // it showed (a new one, else the one it brought to the front); null without such an item.
 TCustomForm *OtvoriIzMenija(const std::vector<const char *> &meni);
+// Runs the routine and returns the window it showed, as OtvoriIzMenija.
+TCustomForm *Prikazi(const std::function<void()> &otvori);
 
 }  // namespace kontrole

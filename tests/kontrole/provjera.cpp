@@ -381,11 +381,12 @@ private:
         return true;
     }
 
-    // Whether the source's data set can be brought into the state at all: a row read-only there
-    // whose data set cannot be (no button for it, no row to edit) is read-only by itself.
-    bool imaPut(TDataSource *izvor, TStanja stanje)
+    // Whether the source's data set can be brought into the state at all (by the row's own start
+    // too): a row read-only there whose data set cannot be (no button for it, no row to edit) is
+    // read-only by itself.
+    bool imaPut(TDataSource *izvor, TStanja stanje, const char *zapocni)
     {
-        if (stanje == Pregled || ulaz(izvor, stanje))
+        if (stanje == Pregled || ulaz(izvor, stanje) || *zapocni)
             return true;
         TFSDBNavigator *n = stanje == Odjava ? nullptr : navigator(izvor);
         TDataSet *d = izvor ? izvor->DataSet() : nullptr;
@@ -421,9 +422,10 @@ private:
         return true;
     }
 
-    // The source's data set in the state, by the window's own way or its navigator's keys; `put`
-    // pressed first, the data sets browsing.
-    bool uStanje(TDataSource *izvor, TStanja stanje, const char *put = "")
+    // The source's data set in the state, by the window's own way, the row's own start (its keys,
+    // or the button of that name clicked) or its navigator's keys; `put` pressed first, the data
+    // sets browsing.
+    bool uStanje(TDataSource *izvor, TStanja stanje, const char *put = "", const char *zapocni = "")
     {
         odustani();
         if (*put)
@@ -432,28 +434,32 @@ private:
             return true;
         if (const TUlaz *u = ulaz(izvor, stanje))
             return udji(*u, stanje);
-        return naNavigatoru(izvor, stanje);
+        return naNavigatoru(izvor, stanje, zapocni);
     }
 
-    // The source's data set in the state by its navigator: the main window's keys, or a click of
-    // the platform's plain navigator.
-    bool naNavigatoru(TDataSource *izvor, TStanja stanje)
+    // The source's data set in the state by the row's own start, or by its navigator: the main
+    // window's keys, or a click of the platform's plain navigator.
+    bool naNavigatoru(TDataSource *izvor, TStanja stanje, const char *zapocni = "")
     {
         TDataSet *d = izvor ? izvor->DataSet() : nullptr;
         TFSDBNavigator *n = navigator(izvor);
         TDBNavigator *obicni = n ? nullptr : obicniNavigator(izvor);
-        if (!d || !d->Active() || (!n && !obicni)) {
+        if (!d || !d->Active() || (!n && !obicni && !*zapocni)) {
             ADD_FAILURE() << "no open data set with a navigator to bring into " << imeStanja(stanje);
             return false;
         }
         // The main window's keys serve only the system's own navigator; the plain one is clicked.
-        if (n)
+        const char *kljuc = *zapocni ? zapocni : stanje == Unos ? "F6" : "F5";
+        if (auto *dugme = *zapocni ? dynamic_cast<TControl *>(forma_->FindComponent(zapocni)) : nullptr)
+            testkit::click(dugme);
+        else if (*zapocni)
+            Pritisni(zapocni);
+        else if (n)
             Pritisni(kljucNavigatora(stanje == Unos ? VK_F6 : VK_F5, n));
         else
             Application->SafeCall(obicni, [&] { obicni->BtnClick(stanje == Unos ? nbInsert : nbEdit); });
         if (d->State() != (stanje == Unos ? dsInsert : dsEdit)) {
-            ADD_FAILURE() << (stanje == Unos ? "F6" : "F5") << " did not bring " << izvor->Name() << " into "
-                          << imeStanja(stanje);
+            ADD_FAILURE() << kljuc << " did not bring " << izvor->Name() << " into " << imeStanja(stanje);
             return false;
         }
         return true;
@@ -558,6 +564,9 @@ private:
         TControl *c = nadji(red.Ime);
         if (!c)
             return;
+        naRed(forma_, red.Red);
+        if (::testing::Test::HasFatalFailure())
+            return;
         const TVeza pocetna = veza(forma_, c, red.Izvor, red.Polje);
         if (!pocetna.Izvor) {
             if (*red.Izvor) {
@@ -576,14 +585,14 @@ private:
                 continue;
             odustani();
             // a box that only shows, over a data set no key brings into the state, is not tried there
-            if (!(red.Mijenja & stanje) && !imaPut(pocetna.Izvor, stanje))
+            if (!(red.Mijenja & stanje) && !imaPut(pocetna.Izvor, stanje, red.Zapocni))
                 continue;
             // A row's field takes no value while browsing: there every control only shows.
             const TUvjet bezUvjeta;
             const TUvjet &u = stanje == Pregled ? bezUvjeta : uvjet;
             for (const std::string &v : u.Vrijednosti) {
                 SCOPED_TRACE(std::string(imeStanja(stanje)) + (u.Postoji() ? ", " + u.Polje + " = '" + v + "'" : ""));
-                if (!uStanje(pocetna.Izvor, stanje, red.Put))
+                if (!uStanje(pocetna.Izvor, stanje, red.Put, red.Zapocni))
                     continue;
                 if (stanje == Unos && red.Novi && &v == &u.Vrijednosti.front()) {
                     EXPECT_EQ(vrijednost(veza(forma_, c, red.Izvor, red.Polje).Polje), String(red.Novi))
@@ -602,6 +611,8 @@ private:
         const bool mijenja = (red.Mijenja & stanje) != 0;
         const bool klikom = (red.Klikom & stanje) != 0;
         auto *w = dynamic_cast<TWinControl *>(c);
+        if (TControl *k = *red.Klik ? nadji(red.Klik) : nullptr; k && k->Showing())
+            testkit::click(k);
         std::string put;
         // Tab never lands on a control out of the tab order (an option button's group is one
         // stop), nor on one that cannot take the focus; it is not tried there, as leaving the box
@@ -632,6 +643,9 @@ private:
         const bool imaPolje = v.Izvor != nullptr;
         if (mijenja) {
             EXPECT_TRUE(promijenjen) << "the keys do not change what it shows (" << prikazPrije << ")";
+            if (red.Prikaz) {
+                EXPECT_EQ(prikaz(c), String(red.Prikaz)) << "what it shows after " << upis(c, red);
+            }
             if (imaPolje) {
                 EXPECT_NE(poslije, prije) << "its field keeps " << prije;
             }
@@ -661,6 +675,8 @@ private:
         const TUvjet uvjet = procitajUvjet(t.Uvjet);
         if (!izvor)
             izvor = prviIzvor(forma_);
+        TDataSet *skup = izvor ? izvor->DataSet() : nullptr;
+        const int redova = skup && skup->Active() ? skup->RecordCount() : -1;
         if (!uStanje(izvor, t.U, t.Put) || !postavi(izvor, uvjet, uvjet.Vrijednosti.front()))
             return;
         aktiviraj();
@@ -675,7 +691,8 @@ private:
         if (*t.Prije)
             Pritisni(t.Prije);
         const bool prozor = t.Ucinak == TUcinak::Dijalog || t.Ucinak == TUcinak::Prozor || t.Ucinak == TUcinak::Nista;
-        TControl *cilj = prozor ? nullptr : nadji(t.Cilj);
+        const bool bezCilja = prozor || t.Ucinak == TUcinak::Zatvoren || t.Ucinak == TUcinak::Odustano;
+        TControl *cilj = bezCilja ? nullptr : nadji(t.Cilj);
         auto *dugme = dynamic_cast<TSpeedButton *>(cilj);
         const bool dolje = dugme && dugme->Down();
         if (auto *kutija = dynamic_cast<TWinControl *>(cilj); t.Ucinak == TUcinak::Prazno && kutija) {
@@ -687,6 +704,7 @@ private:
                 testkit::typeText("7");
             EXPECT_FALSE(kutija->Text().IsEmpty()) << t.Cilj << " takes no text";
         }
+        const String tekst = cilj ? prikaz(cilj) : String();
         std::set<TCustomForm *> prije;
         for (int i = 0; i < Screen->FormCount(); ++i)
             prije.insert(Screen->Forms(i));
@@ -729,6 +747,19 @@ private:
         case TUcinak::Prazno:
             EXPECT_TRUE(cilj && cilj->Text().IsEmpty()) << t.Cilj << " shows " << (cilj ? prikaz(cilj) : String());
             break;
+        case TUcinak::Odustano:
+            if (!skup) {
+                ADD_FAILURE() << "no data set";
+                break;
+            }
+            EXPECT_EQ(skup->State(), dsBrowse) << "the row is still being inserted or edited";
+            EXPECT_EQ(skup->RecordCount(), redova) << "the rows changed";
+            break;
+        case TUcinak::Tekst: EXPECT_TRUE(cilj && prikaz(cilj) != tekst) << t.Cilj << " still shows " << tekst; break;
+        case TUcinak::Zatvoren:
+            EXPECT_TRUE(!forma_->Visible() || (forma_->Modal() && forma_->ModalResult() != mrNone))
+                << "the window stays open";
+            return;
         case TUcinak::Stranica: {
             auto *stranica = dynamic_cast<TTabSheet *>(cilj);
             EXPECT_TRUE(stranica && stranica->PageControl()->ActivePage() == stranica) << t.Cilj << " is not shown";
@@ -758,8 +789,18 @@ TControl *dugmeOtvaraca(TCustomForm *otvarac, const char *ime)
     return dugme;
 }
 
+// Whether a control of the window shows the hourglass: the window is still busy (a preview
+// making its pages).
+bool zauzet(TCustomForm *forma)
+{
+    for (int i = 0; i < forma->ComponentCount(); ++i)
+        if (auto *c = dynamic_cast<TControl *>(forma->Components(i)); c && c->Cursor() == crHourGlass)
+            return true;
+    return false;
+}
+
 // The modal window of the table's class checked while its own loop runs, once it is the active
-// window; then closed.
+// window and no longer busy; then closed.
 class TModalni {
 public:
     TModalni(const TProzor &prozor, TCuvar &cuvar) : cuvar_(cuvar)
@@ -768,7 +809,7 @@ public:
         korak_.SetInterval(10);
         korak_.OnTimer = [this, &prozor](TObject *) {
             TCustomForm *f = Screen->ActiveForm();
-            if (!f || !f->Modal() || f->ClassName() != String(prozor.Klasa))
+            if (!f || !f->Modal() || f->ClassName() != String(prozor.Klasa) || zauzet(f))
                 return;
             korak_.SetEnabled(false);
             cuvar_.UTestu.insert(f);
@@ -839,11 +880,11 @@ void Provjeri(const TProzor &prozor)
     const bool krozOtvarac = *prozor.Tipka || *prozor.Dugme;
     TCustomForm *otvoren = nullptr;
     {
-        // a window the menu item shows modally is checked while its loop runs
+        // a window the menu item (or the routine) shows modally is checked while its loop runs
         std::optional<TModalni> modalni;
         if (!krozOtvarac)
             modalni.emplace(prozor, cuvar);
-        otvoren = OtvoriIzMenija(prozor.Meni);
+        otvoren = prozor.Otvori ? Prikazi(prozor.Otvori) : OtvoriIzMenija(prozor.Meni);
         if (modalni && modalni->Provjeren)
             return;
     }
@@ -857,7 +898,10 @@ void Provjeri(const TProzor &prozor)
         ASSERT_EQ(otvoren->ClassName(), String(prozor.Klasa)) << "the menu item showed another window";
         TProvjeraProzora(prozor, otvoren, cuvar).Sve();
     }
-    otvoren->Close();
+    // A window may free itself when the dialog it opened closes (a runner after its preview).
+    for (int i = 0; i < Screen->FormCount(); ++i)
+        if (Screen->Forms(i) == otvoren)
+            otvoren->Close();
     testkit::pump(0);
 }
 

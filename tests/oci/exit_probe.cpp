@@ -3,12 +3,9 @@
 // libraries are torn down (the TLS library it may be in cleans up at exit). Exits 0 when no
 // thread of the library is left by the time the program's own earlier exit handler runs, 3 when
 // one is, 2 when the case could not be set up.
-//   oci_exit_probe USER PASSWORD DESCRIPTOR DATABASE
+//   oci_exit_probe USER PASSWORD
+#include "tests/oci/holdingport.h"
 #include "tests/oci/oci_client.h"
-
-#include "platform/testkit/testdb.h"
-
-#include <libpq-fe.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -27,22 +24,18 @@ long threads()
 int main(int argc, char **argv)
 {
     using ocitest::lib;
-    if (argc != 5)
+    if (argc != 3)
         return 2;
-    ocitest::Session db(argv[1], argv[2], argv[3]);
+    auto *port = new ocitest::HoldingPort;  // left to the end
+    ocitest::Session db(argv[1], argv[2], port->server());
     if (!db.ok())
         return 2;
+    port->hold();  // the session's further logons wait there
     // Registered before the library's first aside, so it runs after the library's own handler.
     std::atexit([] {
         if (threads() != 1)
             std::_Exit(3);
     });
-    // A new session waits at its start while another holds the logins' settings, until this
-    // program has ended.
-    PGconn *holder = PQconnectdb(testkit::cluster().conninfo(argv[4]).c_str());
-    PGresult *locked = PQexec(holder, "begin; lock table pg_catalog.pg_db_role_setting in access exclusive mode");
-    if (PQresultStatus(locked) != PGRES_COMMAND_OK)
-        return 2;
     OCIStmt *s = nullptr;
     lib().OCIHandleAlloc(db.env, reinterpret_cast<void **>(&s), OCI_HTYPE_STMT, 0, nullptr);
     const std::string sql = "select 1 from dual";

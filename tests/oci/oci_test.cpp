@@ -1,10 +1,10 @@
 // The client library against the real cluster, loaded and called as the data-access layer does.
 #include "tests/oci/fixture.h"
+#include "tests/oci/holdingport.h"
 
 #include "platform/testkit/testdb.h"
 
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
 
 #include <arpa/inet.h>
 #include <dlfcn.h>
@@ -524,41 +524,38 @@ TEST_F(OciTest, AQueryInNonBlockingModeRunsAsideOfTheSession)
 // A query dropped while its own logon is still under way gives the logon up: the drop does not
 // wait for the server, and no thread of the library runs on after it (one would still be running
 // the TLS library's code as the process ends, or the library's once unloaded).
-TEST_F(OciTest, AQueryDroppedWhileItLogsOnLeavesNoThreadBehind)
+TEST(OciAside, AQueryDroppedWhileItLogsOnLeavesNoThreadBehind)
 {
     const auto threads = [] {
         return std::distance(std::filesystem::directory_iterator("/proc/self/task"),
                              std::filesystem::directory_iterator());
     };
-    // A new session waits at its start while another holds the logins' settings.
-    std::unique_ptr<PGconn, decltype(&PQfinish)> holder(PQconnectdb(testkit::cluster().conninfo(kDatabase).c_str()),
-                                                        &PQfinish);
-    ASSERT_EQ(PQstatus(holder.get()), CONNECTION_OK) << PQerrorMessage(holder.get());
-    PQclear(PQexec(holder.get(), "begin; lock table pg_catalog.pg_db_role_setting in access exclusive mode"));
+    HoldingPort port;
+    Session db(kUser, kPassword, port.server());
+    ASSERT_TRUE(db.ok()) << db.error();
+    port.hold();  // the session's further logons wait there
 
     const auto before = threads();
     OCIStmt *s = nullptr;
-    lib().OCIHandleAlloc(db->env, reinterpret_cast<void **>(&s), OCI_HTYPE_STMT, 0, nullptr);
+    lib().OCIHandleAlloc(db.env, reinterpret_cast<void **>(&s), OCI_HTYPE_STMT, 0, nullptr);
     const std::string sql = "select 1 from dual";
-    lib().OCIStmtPrepare(s, db->err, reinterpret_cast<const OraText *>(sql.c_str()), ub4(sql.size()), OCI_NTV_SYNTAX,
+    lib().OCIStmtPrepare(s, db.err, reinterpret_cast<const OraText *>(sql.c_str()), ub4(sql.size()), OCI_NTV_SYNTAX,
                          OCI_DEFAULT);
-    lib().OCIAttrSet(db->svc, OCI_HTYPE_SVCCTX, nullptr, 0, OCI_ATTR_NONBLOCKING_MODE, db->err);
-    ASSERT_EQ(lib().OCIStmtExecute(db->svc, s, db->err, 1, 0, nullptr, nullptr, OCI_DEFAULT), OCI_STILL_EXECUTING)
-        << db->error();
+    lib().OCIAttrSet(db.svc, OCI_HTYPE_SVCCTX, nullptr, 0, OCI_ATTR_NONBLOCKING_MODE, db.err);
+    ASSERT_EQ(lib().OCIStmtExecute(db.svc, s, db.err, 1, 0, nullptr, nullptr, OCI_DEFAULT), OCI_STILL_EXECUTING)
+        << db.error();
     EXPECT_EQ(threads(), before + 1) << "the logon runs in a thread of its own";
     lib().OCIHandleFree(s, OCI_HTYPE_STMT);
     EXPECT_EQ(threads(), before) << "the logon was given up, its thread gone, while the server still keeps it waiting";
-    lib().OCIAttrSet(db->svc, OCI_HTYPE_SVCCTX, nullptr, 0, OCI_ATTR_NONBLOCKING_MODE, db->err);
-    PQclear(PQexec(holder.get(), "rollback"));
-    EXPECT_EQ(db->rows("select 1 from dual"), (Rows{{"1"}}));
+    lib().OCIAttrSet(db.svc, OCI_HTYPE_SVCCTX, nullptr, 0, OCI_ATTR_NONBLOCKING_MODE, db.err);
+    EXPECT_EQ(db.rows("select 1 from dual"), (Rows{{"1"}}));
 }
 
 // A program may end with a query's statement never freed while its logon aside still waits for
 // the server: the library stops that thread before the program's libraries are torn down.
 TEST(OciAside, AProgramEndingWhileAQueryLogsOnLeavesNoThreadBehind)
 {
-    const std::string probe =
-        std::string(ZEPIK_OCI_EXIT_PROBE) + " " + kUser + " " + kPassword + " '" + server() + "' " + kDatabase;
+    const std::string probe = std::string(ZEPIK_OCI_EXIT_PROBE) + " " + kUser + " " + kPassword;
     const int status = std::system(probe.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0) << "2: the case could not be set up; 3: the logon's thread ran on";

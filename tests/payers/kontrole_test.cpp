@@ -55,6 +55,13 @@ TTipka racuni(const char *opis) { return {.Tipka = "Alt+T", .Opis = opis, .Ucina
 const TTipka RacuniUPregledu{
     .Tipka = "Alt+T", .Opis = "the accounts only while browsing", .Ucinak = Nista, .Cilj = "", .U = Izmjena};
 
+// An activity panel's date while a period is entered: `zapocni` (the key or the button of
+// "Prijava", "Odjava" or "Prereg.") brings the period into insert or edit, on the payer `red`.
+TKontrola period(const char *ime, const char *naslov, TStanja stanje, const char *zapocni, const char *red = "")
+{
+    return {.Ime = ime, .Naslov = naslov, .Mijenja = stanje, .Stanja = stanje, .Zapocni = zapocni, .Red = red};
+}
+
 const TKontrola Tabela{.Ime = "DBGrid1", .Naslov = "the grid", .Mijenja = Nikad};
 
 // The pick beside the payer's number fills a new payer from an insured person; the number of a
@@ -91,6 +98,12 @@ const std::vector<TProzor> Prozori = {
              // the activity panel's dates, editable only while a period is registered or closed
              {.Ime = "dbeDatumPrijave", .Naslov = "Datum prijave *", .Mijenja = Nikad},
              {.Ime = "dbePocRada", .Naslov = "Početak rada *", .Mijenja = Nikad},
+             period("dbeDatumPrijave", "Datum prijave *", Unos, "Alt+P", "OBV_ID=4200106335296"),
+             period("dbePocRada", "Početak rada *", Unos, "Alt+P"),
+             period("dbeDatumPrijave", "Datum odjave *", Izmjena, "Alt+O", "OBV_ID=4200100791937"),
+             period("dbePocRada", "Kraj rada *", Izmjena, "Alt+O"),
+             period("dbeDatumPrijave", "Datum prereg. *", Izmjena, "Alt+R"),
+             period("dbePocRada", "Početak rada *, re-registering", Izmjena, "Alt+R"),
          },
      .Tipke =
          {
@@ -192,6 +205,9 @@ const std::vector<TProzor> Prozori = {
              {.Ime = "dbePotpis", .Naslov = "Operater", .Mijenja = Nikad},
              {.Ime = "dbeDatumPrijave", .Naslov = "Datum prijave *", .Mijenja = Nikad},
              {.Ime = "dbePocRada", .Naslov = "Početak rada *", .Mijenja = Nikad},
+             // every institution of the demo is registered: "Odjava" closes its period
+             period("dbeDatumPrijave", "Datum odjave", Izmjena, "bitbtnOdjava"),
+             period("dbePocRada", "Kraj rada *", Izmjena, "bitbtnOdjava"),
          },
      .Tipke =
          {
@@ -335,6 +351,22 @@ const std::vector<TProzor> Prozori = {
              Tabela,
              // the search part collapsed: "Broj izvoda" follows the current row
              prikaz("Edit1", "Broj izvoda, collapsed"),
+             // expanded by its button: the nine boxes take what the clerk types
+             {.Ime = "Edit1", .Naslov = "Broj izvoda, expanded", .Mijenja = Uvijek, .Klik = "SpdBtnSve"},
+             trazi("Edit11", "Datum uplate"),
+             trazi("Edit2", "Račun zavoda"),
+             trazi("ESkomitenta", "Komitent"),
+             trazi("Edit5", "Račun komitenta"),
+             trazi("Edit7", "Vrsta prihoda"),
+             trazi("Edit8", "Općina"),
+             {.Ime = "Edit9", .Naslov = "Period od:", .Mijenja = Uvijek, .Klik = "RadioButton2"},
+             trazi("Edit10", "Period do:"),
+         },
+     .Tipke =
+         {
+             {.Tipka = "Alt+O", .Opis = "&Obriši polja empties the search boxes", .Ucinak = Prazno, .Cilj = "Edit1"},
+             {.Tipka = "Alt+T", .Opis = "&Traži searches", .Ucinak = Redovi, .Cilj = "DBGrid1"},
+             {.Tipka = "Alt+P", .Opis = "&Poništi shows every payment", .Ucinak = Redovi, .Cilj = "DBGrid1"},
          }},
 
     {.Klasa = "TImportRASFileForm",

@@ -363,6 +363,23 @@ TEST_F(ControlsTest, APageShownFromCodeEntersNoControlOfIt)
     EXPECT_EQ(form->ActiveControl(), outside);
 }
 
+TEST_F(ControlsTest, AFocusedTabControlTakesTheArrowKeys)
+{
+    auto *strip = make<TTabControl>(form, 0, 0, 300, 200);
+    for (const char *tab : {"Izvještaj", "Format", "Bandovi"})
+        strip->Tabs()->Add(tab);
+    strip->SetTabIndex(0);
+    int changes = 0;
+    strip->OnChange = [&](TObject *) { ++changes; };
+    form->Show();
+    strip->SetFocus();
+    testkit::pump();
+    testkit::pressKey(VK_RIGHT);
+    EXPECT_EQ(strip->TabIndex(), 1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(Screen->ActiveControl(), strip);
+}
+
 TEST_F(ControlsTest, SortedListsKeepAlphabeticalOrderWithObjects)
 {
     auto *list = make<TListBox>(form, 0, 0, 100, 100);

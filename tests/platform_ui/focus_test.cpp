@@ -148,6 +148,24 @@ TEST_F(FocusTest, EnterInAnEditMovesToTheNextControlThroughTheHook)
     EXPECT_EQ(Screen->ActiveControl(), form->Edit2);
 }
 
+TEST_F(FocusTest, AnEnterThatMovedTheFocusItselfDropsTheHooksTab)
+{
+    Application->OnMessage = [&](TMsg &msg, bool &) {
+        if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN)
+            PostKeyPress(VK_TAB);
+    };
+    form->Edit1->OnKeyPress = [&](TObject *, char16_t &key) {
+        if (key == u'\r') {
+            key = 0;
+            form->Edit3->SetFocus();
+        }
+    };
+    form->Edit1->SetFocus();
+    testkit::pressKey(VK_RETURN);
+    testkit::pump();
+    EXPECT_TRUE(form->Edit3->Focused());
+}
+
 // Typed ahead: Enter and the next field's first key are both waiting when the program gets to
 // the Enter. The Tab the hook injects comes between them, not behind the key.
 TEST_F(FocusTest, AKeyTypedAheadOfTheInjectedTabLandsInTheNextControl)

@@ -64,6 +64,17 @@ TEST_F(ViewsTest, TreeNodesKeepOrderIndexesAndData)
     EXPECT_EQ(tree->Items()->Count(), 0);
 }
 
+TEST_F(ViewsTest, AFreedTreeFiresNoChangeForItsCurrentNode)
+{
+    auto *tree = new TTreeView(form);
+    tree->SetParent(form);
+    tree->Items()->Add(nullptr, "Aritmetički")->SetSelected(true);
+    int changes = 0;
+    tree->OnChange = [&](TObject *, TTreeNode *) { ++changes; };
+    delete tree;
+    EXPECT_EQ(changes, 0);
+}
+
 TEST_F(ViewsTest, CalendarWeeksStartOnSundayAndCodeDoesNotFireChange)
 {
     auto *calendar = new TMonthCalendar(form);

@@ -40,11 +40,13 @@ protected:
     static void removeFiles()
     {
         const std::filesystem::path dir = ExtractFilePath(ParamStr(0)).toUtf8();
+        // The language files and their backups, not the other programs of this folder.
         for (const auto &entry : std::filesystem::directory_iterator(dir)) {
             const std::string name = entry.path().filename().string();
-            if (name.rfind("test_shell_", 0) == 0 || name.rfind("test_shell.", 0) == 0)
-                if (name != "test_shell.dir")
-                    std::filesystem::remove(entry.path());
+            const std::string extension = entry.path().extension().string();
+            const bool languageFile = name.rfind("test_shell_", 0) == 0 && (extension == ".lng" || extension == ".~ln");
+            if (languageFile || (name.rfind("test_shell.", 0) == 0 && name != "test_shell.dir"))
+                std::filesystem::remove(entry.path());
         }
     }
 

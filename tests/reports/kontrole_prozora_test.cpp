@@ -1,0 +1,277 @@
+// The reports' windows as their descriptions give them: the chooser and its categories, the runner
+// of a stored report, the layout designer with its frame editor, the query wizard with its SQL,
+// result and expression windows, the indicators, the agreement forms' print selections, the
+// BH/HR 12 list, and the engine's preview and print dialog. One row a control or a key
+// (tests/kontrole/README.md).
+#include "tests/kontrole/kontrole.h"
+
+#include "banded/PRFrame.h"
+#include "platform/testkit/testdb.h"
+#include "reports/DDUpiti.h"
+#include "reports/Izbor_za_print.h"
+#include "reports/KatIzvj.h"
+#include "reports/KreiranjeIzraza.h"
+#include "reports/LayoutDizajn.h"
+#include "reports/PROkvir.h"
+#include "reports/Reportwizard.h"
+#include "reports/SQLUpit.h"
+#include "reports/Vrste_Ind.h"
+#include "reports/izvjestaj.h"
+#include "reports/stampanje.h"
+#include "shell/ZajednickeFje.h"
+#include "tests/kontrole/program.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+using namespace kontrole;
+using enum TUcinak;
+
+kontrole::TKontrola prikaz(const char *ime, const char *naslov)
+{
+    return {.Ime = ime, .Naslov = naslov, .Mijenja = Nikad};
+}
+
+// The demo's reports, copied once into a folder of the test's that becomes the reports' root.
+void demoIzvjestaji()
+{
+    static const std::string korijen = [] {
+        const std::string folder = testkit::scratchFolder("izvjestaji");
+        std::filesystem::copy(std::filesystem::path(std::getenv("ZEPIK_SOURCE_DIR")) / "db" / "demo" / "izvjestaji",
+                              folder, std::filesystem::copy_options::recursive);
+        return folder;
+    }();
+    DirektorijIzvjestaja = String(korijen);
+}
+
+// A demo report of one date parameter.
+void pokreniIzvjestaj()
+{
+    demoIzvjestaji();
+    PokreniIzvjestaj(DirektorijIzvjestaja + "/Izdate legitimacije/Izdate legitimacije od datuma.izv");
+}
+
+// The print selection of each agreement country: one design, the same rows.
+TProzor izborZaPrint(const char *klasa, void (*otvori)())
+{
+    return {.Klasa = klasa,
+            .Otvori = otvori,
+            .Stanja = Pregled,
+            .Kontrole = {
+                {.Ime = "Edit1", .Naslov = "Jed.IDbr.", .Mijenja = Uvijek},
+                prikaz("DBEdit2", "Reg. broj"),
+                prikaz("EdIzabraniObrazac", "Obrazac"),
+                prikaz("DBEdit3", "Obveznik-naziv"),
+                prikaz("EDNosioc", "Osiguranik za štampu"),
+                prikaz("EDPrijava_datum", "Datum prijave za štampu"),
+                prikaz("EDOdjava_datum", "Datum odjave za štampu"),
+                {.Ime = "RadioGroup2", .Naslov = "Vrsta dokumenta", .Mijenja = Uvijek},
+                {.Ime = "RadioGroup1", .Naslov = "Opseg štampanja", .Mijenja = Uvijek},
+                {.Ime = "DBGrid1", .Naslov = "Datum prijave-odjave", .Mijenja = Nikad},
+                {.Ime = "DBGrid2", .Naslov = "Podaci o osiguranim licima", .Mijenja = Nikad},
+            }};
+}
+
+const std::vector<TProzor> Prozori = {
+    {.Klasa = "TGlavnaIzvjForm",
+     .Otvori =
+         [] {
+             demoIzvjestaji();
+             PrikaziIzvjestaje("Izdate legitimacije");
+         },
+     .Kontrole = {{.Ime = "cboxKategorije", .Naslov = "Kategorije izvještaja", .Mijenja = Uvijek}},
+     .Tipke =
+         {
+             {.Tipka = "Alt+T", .Opis = "Nova kategorija izvještaja", .Ucinak = Prozor, .Cilj = "TKatIzvjForm"},
+             {.Tipka = "Enter",
+              .Opis = "runs the selected report",
+              .Ucinak = Prozor,
+              .Cilj = "TStampanjeForm",
+              .Fokus = "FLB1",
+              .Prije = "Home"},
+         }},
+
+    {.Klasa = "TKatIzvjForm",
+     .Otvori = [] { PrikaziFormu<TKatIzvjForm>("", true)->Show(); },
+     .Kontrole = {{.Ime = "editKategorija", .Naslov = "Nova kategorija izvještaja", .Mijenja = Uvijek}}},
+
+    {.Klasa = "TStampanjeForm",
+     .Otvori = pokreniIzvjestaj,
+     .Kontrole =
+         {
+             prikaz("editNaslov", "Naslov izvještaja"),
+             prikaz("editOpis", "Ipis parametra"),
+             prikaz("editTip", "Tip parametra"),
+             prikaz("editDuzina", "Maksimalna dužina parametra"),
+             {.Ime = "editVrijednost", .Naslov = "Vrijednost parametra", .Mijenja = Uvijek},
+             {.Ime = "chboxPrikazparam", .Naslov = "Prikaži info. o parametrima u zaglavlju", .Mijenja = Uvijek},
+             {.Ime = "chboxPrikazdatvrij", .Naslov = "Prikaži datum i vrijeme štampanja", .Mijenja = Uvijek},
+             {.Ime = "chboxPrikazpageno", .Naslov = "Prikaži broj stranice", .Mijenja = Uvijek},
+             {.Ime = "chboxPrikazusername", .Naslov = "Prikaži ime korisnika u zaglavlju", .Mijenja = Uvijek},
+             {.Ime = "chboxPrikazzagl", .Naslov = "Prikaži zaglavlje VOZ org.jedinice", .Mijenja = Uvijek},
+             {.Ime = "chboxPrikazoddo", .Naslov = "Prikaži informacije u zaglavlju izvještaja", .Mijenja = Uvijek},
+             // "uzmi sve podatke" is chosen: the period's dates are disabled.
+             prikaz("editDatumod", "od"),
+             prikaz("editDatumdo", "do"),
+         },
+     .Tipke = {{.Tipka = "Enter",
+                .Opis = "Prihvati: the focus goes to \"Izlaz na &ekran\"",
+                .Ucinak = Fokus,
+                .Cilj = "bitbtnPreview",
+                .Fokus = "editVrijednost"}}},
+
+    {.Klasa = "TRepPrintPreview",
+     .Otvori = pokreniIzvjestaj,
+     .Dugme = "bitbtnPreview",
+     .Kontrole =
+         {
+             {.Ime = "ZoomEdit", .Naslov = "the zoom in per cent", .Mijenja = Uvijek, .Upis = "50"},
+             {.Ime = "PageEdit", .Naslov = "the page number", .Mijenja = Uvijek, .Upis = "2"},
+         }},
+
+    {.Klasa = "TRepPrintDialog",
+     .Otvori = pokreniIzvjestaj,
+     .Dugme = "bitbtnPrint",
+     .Kontrole =
+         {
+             {.Ime = "CopiesEdit", .Naslov = "Copies", .Mijenja = Uvijek, .Upis = "3"},
+             {.Ime = "PagesEdit", .Naslov = "Pages", .Mijenja = Uvijek, .Upis = "1,3"},
+         }},
+
+    {.Klasa = "TLayoutForm",
+     .Otvori =
+         [] {
+             demoIzvjestaji();
+             NoviIzvjestaj();
+         },
+     .Kontrole =
+         {
+             {.Ime = "editnaslov", .Naslov = "Naslov izvještaja", .Mijenja = Uvijek},
+             {.Ime = "cboxKategorije", .Naslov = "the category", .Mijenja = Uvijek},
+             {.Ime = "Memo1", .Naslov = "the description", .Mijenja = Uvijek},
+             {.Ime = "SpinEdit1", .Naslov = "Minimalni razmak između dvije pozicije polja", .Mijenja = Uvijek},
+         },
+     .Tipke = {{.Tipka = "Tab",
+                .Opis = "from the tab strip to its page (\"Format\")",
+                .Ucinak = Fokus,
+                .Cilj = "Kolone",
+                .Fokus = "TC",
+                .Prije = "Right"}}},
+
+    {.Klasa = "TPROkvirForm",
+     .Otvori =
+         [] {
+             static TPRFrame okvir;
+             EditFrame(okvir);
+         },
+     .Kontrole =
+         {
+             {.Ime = "cmboStil", .Naslov = "Stil", .Mijenja = Uvijek},
+             {.Ime = "Debljina", .Naslov = "Debljina", .Mijenja = Uvijek},
+             {.Ime = "cbLijevo", .Naslov = "Lijevo", .Mijenja = Uvijek},
+             {.Ime = "cbVrh", .Naslov = "Vrh", .Mijenja = Uvijek},
+             {.Ime = "cbDesno", .Naslov = "Desno", .Mijenja = Uvijek},
+             {.Ime = "cbDno", .Naslov = "Dno", .Mijenja = Uvijek},
+         }},
+
+    {.Klasa = "TReportwizardForm",
+     .Otvori =
+         [] {
+             std::vector<String> sql = {"SELECT", "      *", "FROM", "      OSIGURANICI OSIGURANICI"};
+             std::vector<TSumPolje> sumPolja;
+             std::vector<TParametar> parametri;
+             UrediUpit(sql, sumPolja, parametri);
+         },
+     .Tipke = {{.Tipka = "Right",
+                .Opis = "the next page, \"Veze\", once the query has a table",
+                .Ucinak = Stranica,
+                .Cilj = "TabVeze",
+                .Fokus = "PC1"}}},
+
+    {.Klasa = "TKreiranjeIzrazaForm",
+     .Otvori =
+         [] {
+             String rezultat;
+             EditExpression("OSIGURANICI.OSIG_IME", "OSIGURANICI.OSIG_IME\nOSIGURANICI.OSIG_PREZIME", "DATUM",
+                            rezultat);
+         },
+     .Kontrole =
+         {
+             {.Ime = "editIzraz", .Naslov = "the expression", .Mijenja = Uvijek},
+             {.Ime = "cboxPolja", .Naslov = "Polja izvještaja", .Mijenja = Uvijek},
+             {.Ime = "cboxParam", .Naslov = "Parametri izvještaja", .Mijenja = Uvijek},
+         }},
+
+    {.Klasa = "TSQLUpitForm",
+     .Otvori =
+         [] {
+             PrikaziSQLUpit({"SELECT", "      *", "FROM", "      OSIGURANICI OSIGURANICI"});
+         },
+     .Kontrole = {prikaz("SQLMemo", "Generisani SQL upit")}},
+
+    {.Klasa = "TSQLResultForm",
+     .Otvori =
+         [] {
+             DDUpitModul->SveTabele->Open();
+             PrikaziRezultatUpita(DDUpitModul->SveTabele);
+         },
+     .Stanja = Pregled,
+     .Kontrole = {{.Ime = "DBGrid1", .Naslov = "Rezultati generisanog SQL upita", .Mijenja = Nikad}}},
+
+    {.Klasa = "TIndikatoriForm",
+     .Meni = {"&Izvještaji", "&Indikatori"},
+     .Stanja = Pregled,
+     .Kontrole =
+         {
+             {.Ime = "DBGrid1", .Naslov = "Podaci o indikatorima", .Mijenja = Nikad},
+             {.Ime = "CheckBox2", .Naslov = "Samo &zadnja vrijednost", .Mijenja = Uvijek},
+             {.Ime = "CheckBox1", .Naslov = "&Izaberi indikator", .Mijenja = Uvijek},
+         }},
+
+    {.Klasa = "TVrstIndikForm",
+     .Otvori = [] { PrikaziFormu<TVrstIndikForm>("", true); },
+     .Kontrole =
+         {
+             {.Ime = "DBEditSifra", .Naslov = "Šifra vrste indikatora", .Mijenja = Nikad},
+             {.Ime = "DBEditNaziv", .Naslov = "Naziv indikatora"},
+             {.Ime = "DBEditStavka", .Naslov = "Stavka indikatora"},
+             {.Ime = "DBCheckSlogAktivan", .Naslov = "Slog aktivan", .Novi = "1"},
+             {.Ime = "DBMemoUpit", .Naslov = "SQL upit kojim se indikator generiše"},
+         },
+     .Tipke = {{.Tipka = "F6", .Opis = "Insert: the focus goes to the name", .Ucinak = Fokus, .Cilj = "DBEditNaziv"}}},
+
+    {.Klasa = "TFRMObrasci",
+     .Meni = {"&Izvještaji", "Ino-Obrasci(Kantoni)"},
+     .Kontrole =
+         {
+             // The first convention shows the period, the basis and the units.
+             {.Ime = "RadioGroup1", .Naslov = "Konvencija sa R Hrvatskom", .Mijenja = Uvijek},
+             {.Ime = "DatumOd", .Naslov = "Od: ", .Mijenja = Uvijek},
+             {.Ime = "DatumDo", .Naslov = "Do:", .Mijenja = Uvijek},
+             {.Ime = "RadioGroup2", .Naslov = "Osnov osiguranja", .Mijenja = Uvijek},
+             // "Izaberi org. jedinicu" shows the unit's code.
+             {.Ime = "RadioGroup3", .Naslov = "Org. Jedinice", .Mijenja = Uvijek},
+             {.Ime = "EdSifraorgjedinice", .Naslov = "the unit's code", .Mijenja = Uvijek, .Upis = "10101"},
+             {.Ime = "dbeOrganizacionajedinica",
+              .Naslov = "Naziv organizacione jedinice VOZ",
+              .Mijenja = Nikad,
+              .VanTaba = true},
+         }},
+
+    izborZaPrint("TStampa_izborFORM", PrikaziIzborZaPrint),
+    izborZaPrint("TStampa_izbor_njemFORM", PrikaziIzborZaPrintN),
+    izborZaPrint("TStampa_izborItFORM", PrikaziIzborZaPrintIt),
+    izborZaPrint("TStampa_izborBeFORM", PrikaziIzborZaPrintBE),
+    izborZaPrint("TStampa_izborSlFORM", PrikaziIzborZaPrintSl),
+    izborZaPrint("TStampa_IzborAuForm", PrikaziIzborZaPrintAU),
+    izborZaPrint("TStampa_izborCGFORM", PrikaziIzborZaPrintCG),
+    izborZaPrint("TStampa_izborSrFORM", PrikaziIzborZaPrintSB),
+    izborZaPrint("TStampa_izborHolaFORM", PrikaziIzborZaPrintHOL),
+    izborZaPrint("TStampa_izborTURform", PrikaziIzborZaPrintTUR),
+};
+
+}  // namespace
+
+KONTROLE_PROZORA(Izvjestaji, Prozori);

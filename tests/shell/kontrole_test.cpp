@@ -1,0 +1,276 @@
+// The shell's windows as their descriptions give them: the login and the first-run settings, the
+// calendar and the date range, the operators, roles and password, the organisational units and
+// their pick, the localisation, the key change and the about box. One row a control or a key
+// (tests/kontrole/README.md).
+#include "tests/kontrole/kontrole.h"
+
+#include "platform/core/datetime.h"
+#include "platform/ui/app.h"
+#include "shell/FilterDat.h"
+#include "shell/Instalacija.h"
+#include "shell/ZajednickeFje.h"
+#include "shell/kalendar.h"
+#include "shell/konekcija.h"
+#include "tests/kontrole/program.h"
+
+namespace {
+
+using namespace kontrole;
+using enum TUcinak;
+
+// A box that only shows.
+TKontrola prikaz(const char *ime, const char *naslov) { return {.Ime = ime, .Naslov = naslov, .Mijenja = Nikad}; }
+
+// The operators' boxes follow the window's mode, which its buttons set: "&Odustani" ends the mode
+// a row before left, then the row's button starts its own. Their data set has no navigator, so
+// the rows are tried as the window browses, the mode's keys pressed first.
+constexpr const char *NoviOperater = "Alt+O Alt+N";
+constexpr const char *PromjenaLozinke = "Alt+O Alt+L";
+constexpr const char *PromjenaPodataka = "Alt+O Alt+T";
+
+TKontrola uModu(const char *put, const char *ime, const char *naslov, bool mijenja)
+{
+    return {.Ime = ime, .Naslov = naslov, .Mijenja = mijenja ? Uvijek : Nikad, .Put = put};
+}
+
+// F9 in the code presses the pick button of its Tag.
+TTipka f9(const char *fokus, const char *dijalog, const char *opis, TStanja u = Unos)
+{
+    return {.Tipka = "F9", .Opis = opis, .Ucinak = Dijalog, .Cilj = dijalog, .Fokus = fokus, .U = u};
+}
+
+TTipka f9Nista(const char *fokus, const char *opis, TStanja u)
+{
+    return {.Tipka = "F9", .Opis = opis, .Ucinak = Nista, .Cilj = "", .Fokus = fokus, .U = u};
+}
+
+const std::vector<TProzor> Prozori = {
+    {.Klasa = "TKonekcijaForm",
+     .Otvori =
+         [] {
+             TKonekcijaForm *forma = nullptr;
+             CreateComponent(forma, Application);
+             forma->ShowModal();
+             delete forma;
+         },
+     .Kontrole =
+         {
+             {.Ime = "UserName", .Naslov = "Korisničko ime", .Mijenja = Uvijek},
+             {.Ime = "Password", .Naslov = "Korisnička lozinka", .Mijenja = Uvijek},
+             {.Ime = "DBServer", .Naslov = "Ime servera baze", .Mijenja = Uvijek},
+         }},
+
+    {.Klasa = "TInstalForm",
+     .Otvori = [] { UnesiParametreInstalacije("zepikdb"); },
+     .Kontrole =
+         {
+             {.Ime = "editOpcSifra", .Naslov = "own unit's code", .Mijenja = Uvijek, .Upis = "10101", .Put = "Alt+O"},
+             prikaz("editOpcNaziv", "own unit's name"),
+             {.Ime = "editKanSifra", .Naslov = "cantonal unit's code", .Mijenja = Uvijek, .Put = "Alt+O"},
+             prikaz("editKanNaziv", "cantonal unit's name"),
+             {.Ime = "editFedSifra", .Naslov = "federal unit's code", .Mijenja = Uvijek, .Put = "Alt+O"},
+             prikaz("editFedNaziv", "federal unit's name"),
+             prikaz("editServer", "the server from the login"),
+             prikaz("editIzvjestajiHome", "Izvjestaji"),
+             {.Ime = "editEksportiHome", .Naslov = "Exporti", .Mijenja = Uvijek, .Put = "Alt+S"},
+             {.Ime = "editImportiHome", .Naslov = "Importi", .Mijenja = Uvijek, .Put = "Alt+S"},
+             {.Ime = "editBazniDir",
+              .Naslov = "C:\\ (upper case)",
+              .Mijenja = Uvijek,
+              .Upis = "d",
+              .Prikaz = "D",
+              .Put = "Alt+S"},
+             prikaz("editIzvjestajiHomePuniNaziv", "Izvjestaji's full folder name"),
+             prikaz("editEksportiHomePuniNaziv", "Exporti's full folder name"),
+             prikaz("editImportiHomePuniNaziv", "Importi's full folder name"),
+         }},
+
+    {.Klasa = "TKalendarForm",
+     .Otvori =
+         [] {
+             TDateTime datum = EncodeDate(2004, 2, 29) + EncodeTime(14, 30, 0, 0);
+             IzaberiDatumIVrijeme(datum);
+         },
+     .Kontrole =
+         {
+             {.Ime = "FS1", .Naslov = "Vrijeme: the hour", .Mijenja = Uvijek, .Upis = "07"},
+             {.Ime = "FS2", .Naslov = "Vrijeme: the minute", .Mijenja = Uvijek, .Upis = "05"},
+         },
+     .Tipke =
+         {
+             {.Tipka = "PgUp", .Opis = "a month back", .Ucinak = Tekst, .Cilj = "Datum"},
+             {.Tipka = "PgDn", .Opis = "a month forward", .Ucinak = Tekst, .Cilj = "Datum"},
+             {.Tipka = "Ctrl+PgUp", .Opis = "a year back", .Ucinak = Tekst, .Cilj = "Datum"},
+             {.Tipka = "Ctrl+PgDn", .Opis = "a year forward", .Ucinak = Tekst, .Cilj = "Datum"},
+             {.Tipka = "Esc", .Opis = "closes the dialog (Cancel)", .Ucinak = Zatvoren, .Cilj = ""},
+         }},
+
+    {.Klasa = "TFilterDatumForm",
+     .Otvori =
+         [] {
+             TDateTime pocetak, kraj;
+             IzaberiPeriod(pocetak, kraj);
+         },
+     .Kontrole =
+         {
+             {.Ime = "PocDatumEdit", .Naslov = "Pocetni datum", .Mijenja = Uvijek, .Upis = "01022003"},
+             {.Ime = "KrajDatumEdit", .Naslov = "Krajnji datum", .Mijenja = Uvijek, .Upis = "01022003"},
+         }},
+
+    {.Klasa = "TKorisniciForm",
+     .Meni = {"&Sistemski poslovi", "Operateri"},
+     .Stanja = Pregled,
+     .Kontrole =
+         {
+             {.Ime = "DBGrid1", .Naslov = "Operater", .Mijenja = Nikad},
+             prikaz("EKorisnici", "Ime operatera"),
+             prikaz("EPassword", "Lozinka"),
+             prikaz("EConPassword", "Potvrda lozinke"),
+             prikaz("DBEdit2", "Ime i prezime operatera"),
+             prikaz("DBEdit5", "Organizaciona jedinica"),
+             prikaz("Edit1", "the unit's name"),
+             prikaz("DBRadioGroup1", "Jezik"),
+             prikaz("DBEdit3", "Napomena"),
+             prikaz("DBEdit4", "the creation time"),
+             uModu(NoviOperater, "EKorisnici", "Ime operatera", true),
+             uModu(NoviOperater, "EPassword", "Lozinka", true),
+             uModu(NoviOperater, "EConPassword", "Potvrda lozinke", true),
+             uModu(NoviOperater, "DBEdit2", "Ime i prezime operatera", true),
+             uModu(NoviOperater, "DBEdit5", "Organizaciona jedinica", true),
+             uModu(NoviOperater, "DBRadioGroup1", "Jezik", true),
+             uModu(NoviOperater, "DBEdit3", "Napomena", true),
+             uModu(NoviOperater, "DBEdit4", "the creation time", false),
+             uModu(PromjenaLozinke, "EKorisnici", "Ime operatera", false),
+             uModu(PromjenaLozinke, "EPassword", "Lozinka", true),
+             uModu(PromjenaLozinke, "EConPassword", "Potvrda lozinke", true),
+             uModu(PromjenaLozinke, "DBEdit2", "Ime i prezime operatera", false),
+             uModu(PromjenaPodataka, "EKorisnici", "Ime operatera", false),
+             uModu(PromjenaPodataka, "EPassword", "Lozinka", false),
+             uModu(PromjenaPodataka, "DBEdit2", "Ime i prezime operatera", true),
+             uModu(PromjenaPodataka, "DBEdit5", "Organizaciona jedinica", true),
+             uModu(PromjenaPodataka, "DBRadioGroup1", "Jezik", true),
+             uModu(PromjenaPodataka, "DBEdit3", "Napomena", true),
+             uModu(PromjenaPodataka, "DBEdit4", "the creation time", false),
+         }},
+
+    {.Klasa = "TPromLozinForm",
+     .Meni = {"&Sistemski poslovi", "Promjena lozinke"},
+     .Kontrole =
+         {
+             prikaz("Edit3", "Operater"),
+             {.Ime = "Edit1", .Naslov = "Nova lozinka ", .Mijenja = Uvijek},
+             {.Ime = "Edit2", .Naslov = "Potvrda nove lozinke", .Mijenja = Uvijek},
+         }},
+
+    {.Klasa = "TAdminRole",
+     .Meni = {"&Sistemski poslovi", "Administracija prava"},
+     .Stanja = Pregled,
+     .Kontrole =
+         {
+             prikaz("DBEdit1", "the current role"),
+             {.Ime = "DBGrid1", .Naslov = "Tabela", .Mijenja = Nikad},
+             {.Ime = "DBGrid2", .Naslov = "Pridružene privilegije nad tabelama", .Mijenja = Nikad},
+         }},
+
+    {.Klasa = "Torgjed",
+     .Meni = {"Matične evidencije", "&Organizacione jedinice VOZ"},
+     .Kontrole =
+         {
+             {.Ime = "dbeSifraorgjed", .Naslov = "Šifra *", .Mijenja = Unos, .Upis = "10199"},
+             {.Ime = "dbeNazivorgjed", .Naslov = "Naziv org.jedinice *"},
+             {.Ime = "dbeSkraceninaziv", .Naslov = "Skraćeni naziv"},
+             {.Ime = "dbeMaticnoBroj", .Naslov = "Matični/poreski broj"},
+             {.Ime = "dbeSifraopcine", .Naslov = "Općina *"},
+             {.Ime = "dbeNazivopcine", .Naslov = "Općina: the name", .Mijenja = Nikad, .Izvor = "DSOrgJed"},
+             {.Ime = "dbeSIfradjelatnosti", .Naslov = "Djelatnost", .Novi = "753"},
+             {.Ime = "dbeDjelatnost", .Naslov = "Djelatnost: the name", .Mijenja = Nikad, .Izvor = "DSOrgJed"},
+             {.Ime = "dbeUlicaibroj", .Naslov = "Adresa"},
+             {.Ime = "editZIPkod", .Naslov = "Mjesto", .Upis = "77000", .Izvor = "DSOrgJed", .Polje = "ZIP_ZIP_ID"},
+             {.Ime = "dbeNaselje", .Naslov = "Mjesto: the place", .Mijenja = Nikad, .Izvor = "DSOrgJed"},
+             {.Ime = "dbeBrojTelefona", .Naslov = "Telefon"},
+             {.Ime = "dbeIPadr", .Naslov = "IP adresa"},
+             {.Ime = "dbeUsername", .Naslov = "Username"},
+             {.Ime = "dbeDomain", .Naslov = "Domen"},
+             {.Ime = "dbeTelefon", .Naslov = "Telefon (Oracle server)"},
+             {.Ime = "dbcboStatussloga", .Naslov = "Slog aktivan", .Novi = "1"},
+             {.Ime = "dbeKorisnik", .Naslov = "Operater", .Mijenja = Nikad},
+         },
+     .Tipke =
+         {
+             {.Tipka = "F6", .Opis = "Insert: the focus goes to the code", .Ucinak = Fokus, .Cilj = "dbeSifraorgjed"},
+             f9("dbeSifraorgjed", "Tpregledorgjedform", "IzaberiOrgJedinicu, browsing only", Pregled),
+             f9Nista("dbeSifraorgjed", "the unit's pick acts only while browsing", Unos),
+             f9("dbeSifraopcine", "TopcineForm", "OpcineIzbor"),
+             f9("editZIPkod", "TZipForm", "ZipKodoviIzbor", Izmjena),
+             f9("dbeSIfradjelatnosti", "TDjelatnostiForm", "DjelatnostiIzbor"),
+             f9Nista("dbeSifraopcine", "the municipality's pick acts only while editing", Pregled),
+             {.Tipka = "Alt+T",
+              .Opis = "the transaction accounts, browsing only",
+              .Ucinak = Dijalog,
+              .Cilj = "TTROrgJedForm"},
+             {.Tipka = "Alt+T", .Opis = "no accounts while inserting", .Ucinak = Nista, .Cilj = "", .U = Unos},
+         }},
+
+    {.Klasa = "Tpregledorgjedform",
+     .Meni = {"Matične evidencije", "&Organizacione jedinice VOZ"},
+     .Tipka = "F9",
+     .Fokus = "dbeSifraorgjed",
+     .Stanja = Pregled,
+     .Kontrole =
+         {
+             {.Ime = "DBGrid1", .Naslov = "the units", .Mijenja = Nikad},
+             {.Ime = "cmboPolje", .Naslov = "the field to filter on", .Mijenja = Uvijek},
+             {.Ime = "editVrijednost", .Naslov = "the value to filter by", .Mijenja = Uvijek},
+         },
+     .Tipke =
+         {
+             {.Tipka = "F2", .Opis = "the filter toggle", .Ucinak = Pritisnuto, .Cilj = "spbtnFilter"},
+             {.Tipka = "Tab",
+              .Opis = "from the grid to the next control",
+              .Ucinak = Fokus,
+              .Cilj = "btnOK",
+              .Fokus = "DBGrid1"},
+             {.Tipka = "Shift+Tab",
+              .Opis = "from the grid to the control before it",
+              .Ucinak = Fokus,
+              .Cilj = "editVrijednost",
+              .Fokus = "DBGrid1"},
+         }},
+
+    {.Klasa = "TLocalisation",
+     .Meni = {"&Sistemski poslovi", "Promjena jezika i menija"},
+     .Kontrole = {{.Ime = "ComboBoxLanguage", .Naslov = "Langue :", .Mijenja = Uvijek}},
+     .Tipke =
+         {
+             {.Tipka = "Shift+F2", .Opis = "opens the editor", .Ucinak = Vidljivo, .Cilj = "TreeView"},
+             {.Tipka = "Esc", .Opis = "closes the window", .Ucinak = Zatvoren, .Cilj = ""},
+         }},
+
+    {.Klasa = "TPromjIDForm",
+     .Otvori =
+         [] {
+             // The tool is the schema owner's alone.
+             const String operater = KorisnickoIme;
+             KorisnickoIme = "DEVELOPER";
+             OtvoriIzMenija({"&Sistemski poslovi", "Promjena primarnog &ključa"});
+             KorisnickoIme = operater;
+         },
+     // The first table chosen ("Prihvati" of the list) shows the change's two values.
+     .Kontrole =
+         {
+             {.Ime = "editStaraVrijednost",
+              .Naslov = "Stara vrijednost ključa",
+              .Mijenja = Uvijek,
+              .Put = "Down Tab Space"},
+             {.Ime = "editNovaVrijednost", .Naslov = "Nova vrijednost ključa", .Mijenja = Uvijek},
+         }},
+
+    {.Klasa = "TAboutBox",
+     .Meni = {"&Help", "&About"},
+     .Tipke =
+         {{.Tipka = "Enter", .Opis = "\"&Izlaz\", the default button, closes it", .Ucinak = Zatvoren, .Cilj = ""}}},
+};
+
+}  // namespace
+
+KONTROLE_PROZORA(Ljuska, Prozori);
