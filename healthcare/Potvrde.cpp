@@ -107,6 +107,7 @@ void TIzdPotvrdeForm::gradi()
 
     DBEOsigid = sifra("JMBG *", "DBEOsigid", "osiguranici_osig_id", 60, 100, 3, "Izbor iz registra osiguranih lica",
                       SpdBtnOsig, EImeOsig);
+    EImeOsig->SetName("EImeOsig");
     EImeOsig->SetHint("Dvostruki klik: prijava ili promjena osiguranika");
     EImeOsig->SetShowHint(true);
     DBEBolest = sifra("Dijagnoza", "DBEBolest", "bolesti_bol_id", 86, 60, 4, "Izbor iz šifarnika bolesti", SpdBtnBolest,

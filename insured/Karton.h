@@ -121,6 +121,11 @@ struct TOpisKartona {
     const char *KolonaBroja;
     // The age that the personal number tells is shown beside the names.
     bool Starost = false;
+    // What of the person the card keeps beyond the family's fields: his qualification (shown
+    // only), his contact data and the second remark.
+    bool StrucnaSprema = false;
+    bool Kontakt = true;
+    bool Napomena2 = true;
     // The banner over a registration row that needs certificates; none: no row needs them.
     const char *PorukaPotvrde;
     std::vector<TStranicaKartona> Stranice;

@@ -108,6 +108,7 @@ void TKartonForm::gradiStranice()
     PageControl1->SetAlign(alClient);
     for (const TStranicaKartona &opisStranice : opis_.Stranice) {
         auto *stranica = new TTabSheet(this);
+        stranica->SetName("TabSheet" + IntToStr(PageControl1->PageCount() + 1));
         stranica->SetParent(PageControl1);
         stranica->SetCaption(opisStranice.Naslov);
         stranica->SetEnabled(!opisStranice.Onemogucena);
@@ -161,21 +162,29 @@ void TKartonForm::gradiOsobu(TTabSheet *p)
     spbtnZanimanja = dugme(this, p, "spbtnZanimanja", L + 72, red(7), tagZanimanje);
     editNazivZanimanja = NazivKartona(this, p, "editNazivZanimanja", L + 97, red(7), 220);
     editSifraSS = NazivKartona(this, p, "editSifraSS", L, red(8), 40);
-    polja::natpis(this, p, "Struč.sprema", N, red(8), L - N - 4, editSifraSS);
+    TLabel *natpisSS = polja::natpis(this, p, "Struč.sprema", N, red(8), L - N - 4, editSifraSS);
     editNazivSS = NazivKartona(this, p, "editNazivSS", L + 42, red(8), 220);
     dbeStrucnaSprema =
         polja::dbPolje(this, p, "dbeStrucnaSprema", DSOsigLica, "STRUCNE_SPREME_ID", L + 270, red(8), 40);
     dbeStrucnaSprema->SetVisible(false);
+    // what the card does not keep stays out of sight
+    const auto prikazi = [](bool cuva, std::initializer_list<TControl *> kontrole) {
+        for (TControl *c : kontrole)
+            c->SetVisible(cuva);
+    };
+    prikazi(opis_.StrucnaSprema, {editSifraSS, editNazivSS, natpisSS});
     dbeStatus =
         PoljeSaNatpisom(this, p, "Status *", N, "dbeStatus", DSOsigLica, "OSIG_STATUS", L, red(9), 30, tagStatus);
     spbtnStatus = dugme(this, p, "spbtnStatus", L + 32, red(9), tagStatus);
     editNazivStatusa = NazivKartona(this, p, "editNazivStatusa", L + 57, red(9), 200);
     dbeNapomena = PoljeSaNatpisom(this, p, "Napomena", N, "dbeNapomena", DSOsigLica, "OSIG_NAPOMENA", L, red(10), 480);
-    dbeNapomena2 = PoljeSaNatpisom(this, p, "Napomena 2", N, "dbeNapomena2", DSOsigLica, "ATRIBUT1", L, red(11), 480);
+    dbeNapomena2 = polja::dbPolje(this, p, "dbeNapomena2", DSOsigLica, "ATRIBUT1", L, red(11), 480);
+    prikazi(opis_.Napomena2, {dbeNapomena2, polja::natpis(this, p, "Napomena 2", N, red(11), L - N - 4, dbeNapomena2)});
 
     constexpr int D = 520;  // the right column
     rgSpol = polja::spol(this, p, " Spol * ", DSOsigLica, D, 4, 200, 42);
     TGroupBox *kontakt = NovaGrupa(this, p, "Kontakt podaci:", D, 56, 330, 132);
+    prikazi(opis_.Kontakt, {kontakt});
     constexpr int K = 130;
     dbeKontaktUlica = PoljeSaNatpisom(this, kontakt, "Adresa (ulica i br.)", 8, "dbeKontaktUlica", DSOsigLica,
                                       "KONTAKT_ADRESA_ULICA", K, 20, 190);

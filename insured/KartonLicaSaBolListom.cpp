@@ -39,6 +39,8 @@ const TOpisKartona OpisKartona = {
     .Upiti = [] { return DMKartonSaBolListom->Upiti(); },
     .NaslovBroja = nullptr,
     .KolonaBroja = nullptr,
+    .Kontakt = false,
+    .Napomena2 = false,
     .PorukaPotvrde = nullptr,
     .Stranice =
         {

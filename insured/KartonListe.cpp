@@ -123,7 +123,8 @@ TDBGrid *ListaKartona(TComponent *owner, TWinControl *parent, const char *ime, T
     lista->SetName(ime);
     lista->SetParent(parent);
     lista->SetReadOnly(true);
-    lista->SetOptions({dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines, dgTabs, dgAlwaysShowSelection});
+    // a list only shows: Tab moves on from it, to the fields of its tab or round to the header
+    lista->SetOptions({dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines, dgAlwaysShowSelection});
     lista->SetDataSource(izvor);
     for (const TKolonaKartona &k : kolone) {
         TColumn *kolona = lista->Columns()->Add();

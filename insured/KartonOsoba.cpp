@@ -55,6 +55,10 @@ void TKartonForm::dbeJMBGEnter(TObject *) { dbeJMBG->SelectAll(); }
 void TKartonForm::dbeJMBGExit(TObject *)
 {
     TOCIQuery *osoba = upiti_.OsigLicaQuery;
+    // The person shown stays as he is: reading him again would fill the tab shown anew and drop
+    // a record being entered on it (a card, a certificate).
+    if (osoba->Active() && !osoba->IsEmpty() && osoba->FieldByName("OSIG_ID")->AsString() == dbeJMBG->Text())
+        return;
     try {
         osoba->Close();
         osoba->ParamByName("osiguranik")->SetAsString(dbeJMBG->Text());
@@ -233,6 +237,10 @@ void TKartonForm::spbtnZanimanjaClick(TObject *)
 
 void TKartonForm::spbtnStatusClick(TObject *)
 {
+    // the status of a person registered now follows his registration: F9 in the read-only
+    // status presses the disabled button, which picks nothing
+    if (!spbtnStatus->Enabled())
+        return;
     izaberiSifru("OSIG_STATUS", [](String &sifra) {
         int status = 0;
         String b, h;

@@ -56,8 +56,8 @@ struct TOpisPrijave {
     const char *PoljeOsnova;
     bool ProvjeraKraja;         // an end of work before its start is refused
     bool BrojPrijaveUPromjeni;  // a change may correct the registration's number
-    bool KalendarSamoZaNovu;    // the calendars of the start, the birth and the date received
-                                // only for a new registration
+    bool KalendarSamoZaNovu;    // the calendars of the start and the birth only for a new
+                                // registration
     // A change goes on without a member whose person could not be created; the member is told
     // of once the change is confirmed.
     bool PromjenaBezNeuspjelogClana;
@@ -66,8 +66,10 @@ struct TOpisPrijave {
     TPorukePrijave Poruke;
     // The status of a member's registration row, and of a member's person the window creates.
     const char *StatusClana = "2";
-    // The captions of the date received and of the end of insurance.
+    // The captions of the date received, of the date a change shows there, and of the end of
+    // insurance.
     const char *NatpisDatumaPrijave = "Datum prijema prijave *";
+    const char *NatpisDatumaPromjene = "Datum promjene *";
     const char *NatpisKraja = "Datum prestanka radnog odnosa";
     // The organisational unit may be changed while a registration is entered.
     bool JedinicaUUnosu = true;
@@ -98,4 +100,6 @@ struct TOpisPrijave {
     TDatumDnevnika DnevnikNovogObveznika = TDatumDnevnika::Prihvat;
     TDatumDnevnika DnevnikNovogNosioca = TDatumDnevnika::Prihvat;
     TDatumDnevnika DnevnikIzmjena = TDatumDnevnika::Prihvat;
+    // The calendar of the date received only for a new registration.
+    bool KalendarPrijemaSamoZaNovu = false;
 };

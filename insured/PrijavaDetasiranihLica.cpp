@@ -138,7 +138,7 @@ TPrijavaDetasiranihLicaForm::TPrijavaDetasiranihLicaForm(TComponent *AOwner)
     dopunaUstanove_.PostaviPolje(dbeMBObveznika1);
     dbeMBObveznika1->OnChange = [this](TObject *s) { dbeMBObveznika1Change(s); };
     dbeMBObveznika1->OnKeyPress = [this](TObject *s, char16_t &k) { dbeMBObveznika1KeyPress(s, k); };
-    spbtnInoUstanove->OnClick = [this](TObject *s) { spbtnInoUstanoveClick(s); };
+    naKlik(spbtnInoUstanove, [this] { spbtnInoUstanoveClick(spbtnInoUstanove); });
 }
 
 TPrijavaDetasiranihLicaForm::~TPrijavaDetasiranihLicaForm()

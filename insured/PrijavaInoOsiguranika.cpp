@@ -64,6 +64,7 @@ const TOpisPrijave OpisInoPrijaveForme = {
     .NatpisPromijenio = "Promjenu unio",
     .DnevnikNovogObveznika = TDatumDnevnika::DatumPrijave,
     .DnevnikIzmjena = TDatumDnevnika::VrijemeServera,
+    .KalendarPrijemaSamoZaNovu = true,
 };
 
 namespace {

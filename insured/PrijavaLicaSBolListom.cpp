@@ -68,12 +68,14 @@ const TOpisPrijave OpisPrijaveSaBolListomForme = {
         },
     .StatusClana = "4",
     .NatpisDatumaPrijave = "Datum prijave *",
+    .NatpisDatumaPromjene = "Datum prijave *",
     .NatpisKraja = "Prestanak osiguranja",
     .RadniSati = false,
     .NatpisNosioca = "JMBG / ID *",
     .NatpisUliceSjedista = "Ulica i broj sjedišta",
     .NatpisGradaSjedista = "Mjesto",
     .NatpisUnio = "Prijavu unio",
+    .NatpisPromijenio = "Prijavu unio",
     .TipkaStranice = ssCtrl,
     .DnevnikNovogNosioca = TDatumDnevnika::DatumPrijave,
     .DnevnikIzmjena = TDatumDnevnika::VrijemeServera,
@@ -262,4 +264,5 @@ void TPrijavaLicaSBolListomForm::Odjava(TObject *Sender)
     pnlBrojPrijave->SetVisible(true);
     Label21->SetCaption("Datum odjave *");
     dbeDatumPrijave->SetReadOnly(true);
+    kalendariPrateDatume();
 }

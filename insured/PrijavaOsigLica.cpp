@@ -289,9 +289,11 @@ void TPrijavaOsigLicaForm::PromjenaPodataka(TObject *)
         dbeJMBG->SetReadOnly(true);
         dbeMBObveznika->SetReadOnly(true);
         dbeBrojPrijave->SetReadOnly(!opis_.BrojPrijaveUPromjeni);
+        // an open registration is ended by a deregistration, not by a change
         dbeDatumPrestankaRada->SetReadOnly(red->FieldByName(dm()->Kolone().Kraj)->IsNull());
+        kalendariPrateDatume();
         kopirajClanove();
-        Label21->SetCaption("Datum promjene *");
+        Label21->SetCaption(opis_.NatpisDatumaPromjene);
         dbeDatumPrijave->SetDataField("SYSDATUM");
         LabelPotpis->SetCaption(opis_.NatpisPromijenio);
         dbePotpis->SetDataField(dm()->Kolone().Promijenio);
@@ -377,10 +379,11 @@ void TPrijavaOsigLicaForm::Odjava(TObject *)
         red->FieldByName(opis_.KolonaOdjavio)->SetAsString(KorisnickoIme);
     else
         editPotpisOdjave->SetText(KorisnickoIme);
-    for (TDBEdit *e : {dbeBrojOdjave})
-        e->SetReadOnly(false);
+    dbeBrojOdjave->SetReadOnly(false);
+    // the end of work and the date received, with their calendars
     for (TDBDateEdit *e : {dbeDatumPrestankaRada, dbeDatumOdjave})
         e->SetReadOnly(false);
+    kalendariPrateDatume();
     const TDateTime danas = DatumServera();
     red->FieldByName(dm()->Kolone().Kraj)->SetAsDateTime(danas);
     if (TField *odjava = red->FindField("TRA_OSIG_ODJAVADATUM"))
@@ -449,6 +452,7 @@ void TPrijavaOsigLicaForm::DSUnosPrijaveStateChange(TObject *)
             z.Kod->SetReadOnly(true);
         for (const TSifraINaziv &s : sifre_)
             prikaziNaziv(s);
+        kalendariPrateDatume();
         return;
     }
     if (!uUnosu(red))
@@ -478,6 +482,17 @@ void TPrijavaOsigLicaForm::DSUnosPrijaveStateChange(TObject *)
     spbtnSifraorgjedinice->SetEnabled(opis_.JedinicaUUnosu);
     for (const TSifraINaziv &s : sifre_)
         prikaziNaziv(s);
+    kalendariPrateDatume();
+}
+
+// The read-only switch leaves a date's calendar as it was: each follows its date here, so that
+// F9 in a date the mode keeps picks nothing into it.
+void TPrijavaOsigLicaForm::kalendariPrateDatume()
+{
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto *datum = dynamic_cast<TDBDateEdit *>(Components(i)); datum && datum->Tag != 0)
+            if (TSpeedButton *dugme = NadjiDugmePoTagu(this, int(datum->Tag)))
+                dugme->SetEnabled(!datum->ReadOnly());
 }
 
 void TPrijavaOsigLicaForm::DSUnosPrijaveDataChange(TObject *, TField *Field)
@@ -495,9 +510,9 @@ void TPrijavaOsigLicaForm::DSUnosPrijaveDataChange(TObject *, TField *Field)
     if (Field || red->State() != dsBrowse)
         return;
     prikaziClanovePrijave();
-    const bool imaPrijava = !red->IsEmpty();
-    bitbtnOdjava->SetEnabled(imaPrijava);
-    bitbtnPromjena->SetEnabled(imaPrijava);
+    // a change and a deregistration pick their registration, whatever today's list shows
+    bitbtnOdjava->SetEnabled(true);
+    bitbtnPromjena->SetEnabled(true);
 }
 
 void TPrijavaOsigLicaForm::DSUnosClanovaStateChange(TObject *)

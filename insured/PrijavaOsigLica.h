@@ -300,6 +300,10 @@ protected:
     void kalendar(TSpeedButton *dugme, TDataSource *izvor, const char *polje);
     // A pick button beside a field, paired with it by `tag` (F9 in the field clicks it).
     TSpeedButton *dugmeIzbora(TWinControl *parent, const char *ime, int left, int top, int tag);
+    // The button's pick, which acts only while the button is enabled.
+    static void naKlik(TSpeedButton *dugme, const std::function<void()> &izbor);
+    // Each date's calendar enabled exactly while its date may be typed into.
+    void kalendariPrateDatume();
     // A country picked into DRZAVE_DRZ_ID of `izvor` while that data set is entered.
     void izaberiDrzavu(TDataSource *izvor);
     // A code picked into a field of `izvor` while that data set is entered.
@@ -346,8 +350,8 @@ private:
     void pokaziPanelOdjave(bool odjava);
 
     // --- fields (PrijavaOsigLicaPolja.cpp) ---
-    void brojPromijenjen(TDBEdit *polje, TDopunjavanje &dopuna, String &zadnji, TOCIQuery *upit, const char *parametar,
-                         bool &poznat);
+    void brojPromijenjen(TDBEdit *polje, TDopunjavanje &dopuna, String &zadnji, TDataSource *izvor,
+                         const char *parametar, bool &poznat);
     bool noviNosilac(const String &jmbg);
     bool upisiNovogNosioca(const String &jmbg, TDateTime rodjen, const String &spol);
     void isprazniZip(TEdit *kod, TEdit *mjesto);

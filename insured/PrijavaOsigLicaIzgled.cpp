@@ -266,7 +266,7 @@ TPrijavaOsigLicaForm::TSjedisteKrankKase TPrijavaOsigLicaForm::dodajSjedisteKran
     s.Drzava->SetTabOrder(s.Grad->TabOrder() + 1);
     dodajSifru(
         s.Drzava, s.NazivDrzave, [] { return DMNaziviSifri->DrzavaQuery; }, "DRZ_NAZIV", false);
-    s.Dugme->OnClick = [this](TObject *) { izaberiDrzavu(DSPrivObveznik); };
+    naKlik(s.Dugme, [this] { izaberiDrzavu(DSPrivObveznik); });
     return s;
 }
 
@@ -456,7 +456,7 @@ void TPrijavaOsigLicaForm::poveziDogadjaje()
     if (opis_.SjedisteObveznika) {
         dbeZIPIDSjedista->OnChange = [this](TObject *s) { dbeZIPIDSjedistaChange(s); };
         editZIPkodSjedista->OnChange = [this](TObject *s) { editZIPkodSjedistaChange(s); };
-        spbtnMjestoSjedista->OnClick = [this](TObject *s) { spbtnMjestoSjedistaClick(s); };
+        naKlik(spbtnMjestoSjedista, [this] { spbtnMjestoSjedistaClick(spbtnMjestoSjedista); });
     }
 
     dodajSifru(
@@ -471,27 +471,24 @@ void TPrijavaOsigLicaForm::poveziDogadjaje()
         dbeSifraorgjedinice, editNazivOrgJedinice, [] { return DMNaziviSifri->OrgjedNazivQuery; }, "ORGJED_NAZIV",
         false);
 
-    spbtnJMBG->OnClick = [this](TObject *s) { spbtnJMBGClick(s); };
-    spbbtnRegbrobveznika->OnClick = [this](TObject *s) { spbbtnRegbrobveznikaClick(s); };
-    SpeedButton6->OnClick = [this](TObject *s) { SpeedButton6Click(s); };
-    spbtnMjesto->OnClick = [this](TObject *s) { spbtnMjestoClick(s); };
-    spbtnZanimanja->OnClick = [this](TObject *s) { spbtnZanimanjaClick(s); };
-    spbtnDrzava->OnClick = [this](TObject *s) { spbtnDrzavaClick(s); };
-    spbtnOsnovosiguranja->OnClick = [this](TObject *s) { spbtnOsnovosiguranjaClick(s); };
-    spbtnSifraorgjedinice->OnClick = [this](TObject *s) { spbtnSifraorgjediniceClick(s); };
+    naKlik(spbtnJMBG, [this] { spbtnJMBGClick(spbtnJMBG); });
+    naKlik(spbbtnRegbrobveznika, [this] { spbbtnRegbrobveznikaClick(spbbtnRegbrobveznika); });
+    naKlik(SpeedButton6, [this] { SpeedButton6Click(SpeedButton6); });
+    naKlik(spbtnMjesto, [this] { spbtnMjestoClick(spbtnMjesto); });
+    naKlik(spbtnZanimanja, [this] { spbtnZanimanjaClick(spbtnZanimanja); });
+    naKlik(spbtnDrzava, [this] { spbtnDrzavaClick(spbtnDrzava); });
+    naKlik(spbtnOsnovosiguranja, [this] { spbtnOsnovosiguranjaClick(spbtnOsnovosiguranja); });
+    naKlik(spbtnSifraorgjedinice, [this] { spbtnSifraorgjediniceClick(spbtnSifraorgjedinice); });
     const bool samoNovi = opis_.KalendarSamoZaNovu;
-    spbtnDatumRodjenja->OnClick = [this, samoNovi](TObject *) {
-        izaberiDatum(DSPrivOsigLice, "OSIG_DATRODJENJA", samoNovi);
-    };
-    spbtnDatumStupanjaNaRad->OnClick = [this, samoNovi](TObject *) {
-        izaberiDatum(DSUnosPrijave, dm_->Kolone().Pocetak, samoNovi);
-    };
+    naKlik(spbtnDatumRodjenja, [this, samoNovi] { izaberiDatum(DSPrivOsigLice, "OSIG_DATRODJENJA", samoNovi); });
+    naKlik(spbtnDatumStupanjaNaRad, [this, samoNovi] { izaberiDatum(DSUnosPrijave, dm_->Kolone().Pocetak, samoNovi); });
     kalendar(spbtnDatumPrestankaRada, DSUnosPrijave, dm_->Kolone().Kraj);
     kalendar(spbtnDatumOdjave, DSUnosPrijave, "TRA_OSIG_ODJAVADATUM");
     // the date received, or the date of the change while one is made
-    spbtnDatumPrijave->OnClick = [this, samoNovi](TObject *) {
-        izaberiDatum(DSUnosPrijave, mod_ == mrPromjena ? "SYSDATUM" : dm_->Kolone().DatumPrijema, samoNovi);
-    };
+    naKlik(spbtnDatumPrijave, [this] {
+        izaberiDatum(DSUnosPrijave, mod_ == mrPromjena ? "SYSDATUM" : dm_->Kolone().DatumPrijema,
+                     opis_.KalendarPrijemaSamoZaNovu);
+    });
 
     FSDBNavigator2->BeforeAction = [this](TObject *s, TNavigateBtn b) { FSDBNavigator2BeforeAction(s, b); };
     FSDBNavigator3->BeforeAction = [this](TObject *s, TNavigateBtn b) { FSDBNavigator3BeforeAction(s, b); };
@@ -520,5 +517,15 @@ TSpeedButton *TPrijavaOsigLicaForm::dugmeIzbora(TWinControl *parent, const char 
 
 void TPrijavaOsigLicaForm::kalendar(TSpeedButton *dugme, TDataSource *izvor, const char *polje)
 {
-    dugme->OnClick = [this, izvor, polje](TObject *) { izaberiDatum(izvor, polje); };
+    naKlik(dugme, [this, izvor, polje] { izaberiDatum(izvor, polje); });
+}
+
+// F9 in a field presses its button also while the button is disabled (its field read-only in
+// the mode): then the pick does nothing.
+void TPrijavaOsigLicaForm::naKlik(TSpeedButton *dugme, const std::function<void()> &izbor)
+{
+    dugme->OnClick = [dugme, izbor](TObject *) {
+        if (dugme->Enabled())
+            izbor();
+    };
 }

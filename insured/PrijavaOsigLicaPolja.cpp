@@ -61,10 +61,12 @@ void otvoriZa(TOCIQuery *upit, const char *parametar, const String &vrijednost)
 // A number of the registration row: while browsing it shows the row's holder or payer; while a
 // registration is entered the typed number completes itself, and whether it names a known record
 // is kept. The number of a registration being changed does not change, and an insert's data
-// events repeat the text it has.
-void TPrijavaOsigLicaForm::brojPromijenjen(TDBEdit *polje, TDopunjavanje &dopuna, String &zadnji, TOCIQuery *upit,
+// events repeat the text it has. A known holder or payer only shows in a new registration, which
+// writes nothing of him: what the clerk typed there would be lost.
+void TPrijavaOsigLicaForm::brojPromijenjen(TDBEdit *polje, TDopunjavanje &dopuna, String &zadnji, TDataSource *izvor,
                                            const char *parametar, bool &poznat)
 {
+    auto *upit = static_cast<TOCIQuery *>(izvor->DataSet());
     TDataSet *red = prijava();
     if (sam_ || dopuna.Dopunjava() || !red || !red->Active())
         return;
@@ -79,17 +81,21 @@ void TPrijavaOsigLicaForm::brojPromijenjen(TDBEdit *polje, TDopunjavanje &dopuna
     zadnji = polje->Text();
     otvoriZa(upit, parametar, zadnji);
     poznat = !upit->IsEmpty();
+    if (poznat)
+        OnemoguciUredjivanje(this, izvor);
+    else
+        OmoguciUredjivanje(this, izvor);
+    kalendariPrateDatume();
 }
 
 void TPrijavaOsigLicaForm::dbeJMBGChange(TObject *)
 {
-    brojPromijenjen(dbeJMBG, dopunaJMBG_, zadnjiJMBG_, dm()->NosiocOsiguranjaQuery, "parOSIG", nosiocPoznat_);
+    brojPromijenjen(dbeJMBG, dopunaJMBG_, zadnjiJMBG_, DSPrivOsigLice, "parOSIG", nosiocPoznat_);
 }
 
 void TPrijavaOsigLicaForm::dbeMBObveznikaChange(TObject *)
 {
-    brojPromijenjen(dbeMBObveznika, dopunaObveznika_, zadnjiObveznik_, dm()->ObveznikOsiguranjaQuery, "parOBVID",
-                    obveznikPoznat_);
+    brojPromijenjen(dbeMBObveznika, dopunaObveznika_, zadnjiObveznik_, DSPrivObveznik, "parOBVID", obveznikPoznat_);
 }
 
 void TPrijavaOsigLicaForm::dbeJMBGKeyPress(TObject *, char16_t &Key)
@@ -155,6 +161,7 @@ bool TPrijavaOsigLicaForm::upisiNovogNosioca(const String &jmbg, TDateTime rodje
         nosilac->FieldByName("OSIG_DATRODJENJA")->SetAsDateTime(rodjen);
     nosilac->FieldByName("OSIG_SPOL")->SetAsString(spol);
     OmoguciUredjivanje(this, DSPrivOsigLice);
+    kalendariPrateDatume();
     return true;
 }
 

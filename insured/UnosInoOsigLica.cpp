@@ -193,6 +193,7 @@ void TPrijavaInoOsigForm::PromjenaPodataka(TObject *Sender)
     Label21->SetCaption(Opis().NatpisDatumaPrijave);
     dbeDatumPrijave->SetDataField("TRA_OSIG_PRIJAVADATUM");
     dbeDatumPrijave->SetReadOnly(true);
+    kalendariPrateDatume();
     LabelPotpis->SetCaption("Prijavu unio");
     dbePotpis->SetDataField("KORISNIK_PRIJAVA");
     if (dbeNazivObveznika->CanFocus())

@@ -58,6 +58,7 @@ const TOpisKartona OpisKartice = {
     .NaslovBroja = "OIB/LIB",
     .KolonaBroja = "LIB",
     .Starost = true,
+    .StrucnaSprema = true,
     .PorukaPotvrde = "TREBA DONOSITI POTVRDE !",
     .Stranice =
         {

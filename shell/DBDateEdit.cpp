@@ -59,9 +59,13 @@ void TCustomDateEdit::SetDate(TDateTime value)
     if (value.Value == 0 || !IsValidDate(value))
         value = defaultDate();
     const TDateTime shown = GetDate();
+    const String text = Text();
     SetText(value.Value == 0 ? String() : FormatDateTime(LowerCase(dateFormat_), value));
     if (value != shown)
         SetModified(true);
+    // a date the window proposes while the operator is in the box is typed over, not after
+    if (Focused() && Text() != text)
+        SelectAll();
 }
 
 void TCustomDateEdit::ApplyDate(TDateTime value)

@@ -98,17 +98,27 @@ void typeText(const std::string &utf8)
     pump(5);
 }
 
-void click(TControl *control)
+// A press of the left button at the control's centre (a plain one, or the second of a double
+// click), then its release.
+static void pressAndRelease(TControl *control, QEvent::Type press)
 {
     QWidget *w = widgetOf(control);
     const QPointF centre(w->width() / 2, w->height() / 2);
     const QPointF global = w->mapToGlobal(centre);
-    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
+    QMouseEvent down(press, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &down);
     QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &release);
     pump(10);
 }
+
+void doubleClick(TControl *control)
+{
+    click(control);
+    pressAndRelease(control, QEvent::MouseButtonDblClick);
+}
+
+void click(TControl *control) { pressAndRelease(control, QEvent::MouseButtonPress); }
 
 void mouse(TControl *control, unsigned message, int x, int y)
 {

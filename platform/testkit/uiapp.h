@@ -30,6 +30,8 @@ void pressKey(WORD key, TShiftState shift = {});
 void typeText(const std::string &utf8);
 // Clicks the control's widget with the left mouse button.
 void click(TControl *control);
+// Double-clicks it, as the clerk opens what a box's double click opens.
+void doubleClick(TControl *control);
 // Sends one left-button message (WM_LBUTTONDOWN, WM_LBUTTONUP, or WM_MOUSEMOVE with the button
 // held) at the position in the control's widget, through the whole input path; a scrolled view
 // (a list, a grid) gets it in its viewport.

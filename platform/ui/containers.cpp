@@ -7,6 +7,7 @@
 #include "platform/ui/app.h"
 #include "platform/ui/painted_widget_p.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QResizeEvent>
 #include <QStackedWidget>
@@ -345,6 +346,11 @@ void TPageControl::SetActivePage(TTabSheet *page)
     if (index < 0 || index == tabWidgetOf(this)->currentIndex())
         return;
     TTabSheet *old = ActivePage();
+    // The focus on a page that goes out of sight rests on the page control, as the platform
+    // has it, and enters no control of the page shown (Qt would focus one, running its OnEnter).
+    QWidget *focused = QApplication::focusWidget();
+    if (old && focused && widgetOf(old)->isAncestorOf(focused))
+        tabWidgetOf(this)->setFocus();
     settingPage_ = true;
     tabWidgetOf(this)->setCurrentIndex(index);
     settingPage_ = false;

@@ -387,6 +387,15 @@ TEST_F(BolListaUBazi, NumberTakenOrASecondMemberFailingLeavesNothingOfTheAccept)
     EXPECT_EQ(vrijednost("select count(*) from trajanje_osiguranja where tra_osig_brojprijave = 'BL-9/26'"), "2");
 }
 
+// A change shows the sick list's date and who registered it under their own captions.
+TEST_F(BolListaUBazi, ChangeKeepsTheCaptionsOfTheDateAndOfWhoRegistered)
+{
+    izaberi(Nosilac, &TPrijavaOsigLicaForm::PromjenaPodataka);
+    ASSERT_EQ(f->ModRada(), TPrijavaOsigLicaForm::mrPromjena);
+    EXPECT_EQ(natpis(f->dbeDatumPrijave), "Datum prijave *");
+    EXPECT_EQ(natpis(f->dbePotpis), "Prijavu unio");
+}
+
 // An open sick list is ended by a deregistration, not by a change; one with an end can move it.
 // A member taken out ends on the day of the change.
 TEST_F(BolListaUBazi, ChangeMovesOnlyAnEndGivenAndEndsAMemberTakenOut)

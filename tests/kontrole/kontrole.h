@@ -18,8 +18,11 @@ enum TStanja : unsigned {
     Pregled = 1,  // browsing
     Unos = 2,     // inserting
     Izmjena = 4,  // editing
+    // editing in a second mode the window starts its own way (a deregistration); tried only
+    // where the window's Ulazi give a way into it
+    Odjava = 8,
     UnosIIzmjena = Unos | Izmjena,
-    Uvijek = Pregled | Unos | Izmjena,
+    Uvijek = Pregled | Unos | Izmjena | Odjava,
 };
 
 // A control bound to a field (or standing for one), and what the clerk may do with it.
@@ -47,7 +50,8 @@ struct TKontrola {
     // What the control then shows, where the description fixes it (a box that takes capitals;
     // null: not checked).
     const char *Prikaz = nullptr;
-    // Keys pressed before Tab reaches the control (a page to switch to).
+    // Keys pressed before the row's data set is brought into a state, or before the row is tried
+    // (a page to show, which fills its records when it is shown; a search panel to fold).
     const char *Put = "";
     // A control clicked before, where it shows, for what no key of the description does (a search
     // part's expand button, an option that shows the box).
@@ -101,6 +105,38 @@ struct TTipka {
     const char *Prije = "";
     const char *Uvjet = "";
     const char *Razlog = "";
+    // Keys that show the control's page before its data set is brought into the state.
+    const char *Put = "";
+};
+
+// Text typed into a control as the clerk types it, then Tab.
+struct TUpisTeksta {
+    const char *Ime;
+    const char *Tekst;
+};
+
+// A modal window that opens on the way into a state (a pick), and the clerk's answer: text typed
+// into its controls, then keys, then a button clicked.
+struct TOdgovor {
+    const char *Klasa = "";
+    std::vector<TUpisTeksta> Upis = {};
+    const char *Tipke = "";
+    const char *Dugme = "";
+};
+
+// How the window brings rows into a state where the navigator's keys do not: a mode its own
+// button starts ("Alt+P"), a correction its own key starts ("Ctrl+Shift+I"). The keys, the modal
+// window they open answered, then text typed into the window's controls. A data source with a
+// way of its own is tried only in the states it has a way into.
+struct TUlaz {
+    TStanja Stanje;
+    // "": the navigator's own way (its key, or a click of the platform's plain navigator)
+    const char *Tipke;
+    // The data source whose rows it brings into the state, and whose data set must then be in
+    // it; "" every row of the window, the first navigator's data set in the state.
+    const char *Izvor = "";
+    TOdgovor Odgovor = {};
+    std::vector<TUpisTeksta> Upis = {};
 };
 
 struct TProzor {
@@ -118,6 +154,10 @@ struct TProzor {
     const char *Tipka = "";
     const char *Fokus = "";
     const char *Dugme = "";
+    // The button is a box the clerk double-clicks (a name box that opens a window).
+    bool Dvoklik = false;
+    // The buttons (mrYes ...) that answer, in order, the message boxes shown on the way to it.
+    std::vector<int> Odgovori = {};
     // The row the menu's window is moved to before ("field=value" of its first navigator's data
     // set): the document whose items the window opened shows.
     const char *RedOtvaraca = "";
@@ -126,6 +166,13 @@ struct TProzor {
     // The states the rows are tried in: by default browsing too, where a data source that starts
     // no edit when typed into (the entry windows') leaves every control read-only.
     unsigned Stanja = Uvijek;
+    // Text typed into the window the menu opens, once it is open (the person a card shows; for
+    // a modal window, into the window that opens it).
+    std::vector<TUpisTeksta> Pocetak = {};
+    // The window's own ways into states (Odjava has none but these).
+    std::vector<TUlaz> Ulazi = {};
+    // Controls the description does not give the window: none of them may show.
+    std::vector<const char *> Bez = {};
     std::vector<TKontrola> Kontrole;
     std::vector<TTipka> Tipke;
 };

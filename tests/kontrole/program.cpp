@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "app/modules.h"
+#include "platform/core/registry.h"
 #include "platform/testkit/testdb.h"
 #include "platform/testkit/testloader.h"
 #include "platform/testkit/uiapp.h"
@@ -56,6 +57,11 @@ const std::string &Baza()
         const std::string ime = programdb::spoji(program);
         testkit::runLoader({"demo_bootstrap", ime, testkit::scratchFolder(program) + "/BAN33926.ras"});
         programclient::writeCompleteSettings();
+        // the second database, from which the quick registration reads a person's registrations
+        TRegistry registry;
+        registry.SetRootKey(HKEY_CURRENT_USER);
+        registry.OpenKey(RegistryPutanja + "\\PrijaveJS", true);
+        registry.WriteString("Servis", String(testkit::freshJsDatabase(program + "_js")));
         UcitajParametre();
         SifraOrgJedinice = "10101";  // a unit of the code list, which the demo's rows name
         CreateModules();

@@ -135,6 +135,30 @@ TUvjet procitajUvjet(const std::string &uvjet)
     return u;
 }
 
+// Whether the control shows once its page is shown: it and every parent are visible.
+bool seVidi(TControl *c)
+{
+    for (; c; c = c->Parent())
+        if (!c->Visible() && !dynamic_cast<TTabSheet *>(c))
+            return false;
+    return true;
+}
+
+// The text typed into the form's control, then Tab.
+void Upisi(TCustomForm *forma, const TUpisTeksta &upis)
+{
+    auto *c = dynamic_cast<TWinControl *>(forma->FindComponent(upis.Ime));
+    if (!c || !c->CanFocus()) {
+        ADD_FAILURE() << forma->ClassName() << " has no control " << upis.Ime << " to type into";
+        return;
+    }
+    c->SetFocus();
+    testkit::pump(0);
+    testkit::typeText(upis.Tekst);
+    Pritisni("Tab");
+    testkit::pump(0);
+}
+
 // The window's first navigator, whose data set is the window's own.
 TFSDBNavigator *prviNavigator(TCustomForm *forma)
 {
@@ -144,14 +168,25 @@ TFSDBNavigator *prviNavigator(TCustomForm *forma)
     return nullptr;
 }
 
+// The data source of the window's first navigator (the system's own, else the platform's).
+TDataSource *prviIzvor(TCustomForm *forma)
+{
+    if (TFSDBNavigator *n = prviNavigator(forma))
+        return n->DataSource();
+    for (int i = 0; i < forma->ComponentCount(); ++i)
+        if (auto *n = dynamic_cast<TDBNavigator *>(forma->Components(i)))
+            return n->DataSource();
+    return nullptr;
+}
+
 // The window moved to the row "field=value" of its first navigator's data set.
 void naRed(TCustomForm *forma, const char *red)
 {
     if (!*red)
         return;
     const TUvjet uvjet = procitajUvjet(red);
-    TFSDBNavigator *n = prviNavigator(forma);
-    TDataSet *d = n && n->DataSource() ? n->DataSource()->DataSet() : nullptr;
+    TDataSource *izvor = prviIzvor(forma);
+    TDataSet *d = izvor ? izvor->DataSet() : nullptr;
     ASSERT_TRUE(d && d->Locate(String(uvjet.Polje), String(uvjet.Vrijednosti.front()), {}))
         << forma->ClassName() << " has no row " << red;
 }
@@ -165,9 +200,16 @@ public:
         timer_.SetInterval(10);
         timer_.OnTimer = [this](TObject *) {
             TCustomForm *f = Screen->ActiveForm();
-            if (!f || !f->Modal() || f->ModalResult() != mrNone || UTestu.count(f) ||
+            if (odgovara_ || !f || !f->Modal() || f->ModalResult() != mrNone || UTestu.count(f) ||
                 f->ClassName() == String(Ceka.c_str()))
                 return;
+            if (Odgovor && !Odgovoreno && f->ClassName() == String(Odgovor->Klasa)) {
+                Odgovoreno = true;
+                odgovara_ = true;
+                odgovori(f, *Odgovor);
+                odgovara_ = false;
+                return;
+            }
             Otvoreni.insert(f->ClassName().toUtf8());
             f->SetModalResult(mrCancel);
         };
@@ -178,6 +220,9 @@ public:
     std::set<TCustomForm *> UTestu;
     std::string Ceka;
     std::set<std::string> Otvoreni;
+    // The modal window answered as the clerk answers it, once, while a way into a state is taken.
+    const TOdgovor *Odgovor = nullptr;
+    bool Odgovoreno = false;
 
     std::string OpisOtvorenih() const
     {
@@ -188,7 +233,21 @@ public:
     }
 
 private:
+    static void odgovori(TCustomForm *f, const TOdgovor &odgovor)
+    {
+        for (const TUpisTeksta &u : odgovor.Upis)
+            Upisi(f, u);
+        Pritisni(odgovor.Tipke);
+        if (*odgovor.Dugme) {
+            if (auto *dugme = dynamic_cast<TControl *>(f->FindComponent(odgovor.Dugme)))
+                testkit::click(dugme);
+            else
+                ADD_FAILURE() << f->ClassName() << " has no button " << odgovor.Dugme;
+        }
+    }
+
     TTimer timer_{nullptr};
+    bool odgovara_ = false;  // the answer's own keys open and close nothing of the guard's
 };
 
 const char *imeStanja(TStanja s)
@@ -197,6 +256,7 @@ const char *imeStanja(TStanja s)
     case Pregled: return "browsing";
     case Unos: return "inserting";
     case Izmjena: return "editing";
+    case Odjava: return "deregistering";
     default: return "?";
     }
 }
@@ -212,6 +272,9 @@ public:
 
     void Sve()
     {
+        for (const char *ime : prozor_.Bez)
+            if (auto *c = dynamic_cast<TControl *>(forma_->FindComponent(ime)); c && seVidi(c))
+                ADD_FAILURE() << forma_->ClassName() << " shows " << ime << ", which its description does not give it";
         naRed(forma_, prozor_.Red);
         if (::testing::Test::HasFatalFailure())
             return;
@@ -237,12 +300,6 @@ private:
             if (auto *n = dynamic_cast<TFSDBNavigator *>(forma_->Components(i)); n && n->DataSource() == izvor)
                 return n;
         return nullptr;
-    }
-
-    TDataSource *prviIzvor()
-    {
-        TFSDBNavigator *n = prviNavigator(forma_);
-        return n ? n->DataSource() : nullptr;
     }
 
     // The platform's plain navigator of the source, where the window has no navigator of its own.
@@ -286,6 +343,8 @@ private:
                 continue;
             if (TFSDBNavigator *n = navigator(izvor))
                 Pritisni(kljucNavigatora(VK_F7, n));
+            else if (TDBNavigator *obicni = obicniNavigator(izvor))
+                Application->SafeCall(obicni, [&] { obicni->BtnClick(nbCancel); });
             if (d->State() != dsBrowse)
                 d->Cancel();
         }
@@ -295,13 +354,93 @@ private:
         }
     }
 
-    // The source's data set in the state, by its navigator's keys, or by the row's own start (its
-    // keys, or the button of that name clicked).
-    bool uStanje(TDataSource *izvor, TStanja stanje, const char *zapocni = "")
+    // The window's own way into the state for the source's rows; null where its navigator's
+    // keys serve.
+    const TUlaz *ulaz(TDataSource *izvor, TStanja stanje) const
+    {
+        const TUlaz *zaSve = nullptr;
+        for (const TUlaz &u : prozor_.Ulazi)
+            if (u.Stanje == stanje && !*u.Izvor)
+                zaSve = &u;
+            else if (u.Stanje == stanje && izvor && izvor->Name() == String(u.Izvor))
+                return &u;
+        return zaSve;
+    }
+
+    // Whether the source's rows are tried in the state: a source the window's own ways serve
+    // only in the states they lead into (Odjava only so), any other by its navigator's keys.
+    bool probaSe(TDataSource *izvor, TStanja stanje) const
+    {
+        if (stanje == Pregled || ulaz(izvor, stanje))
+            return true;
+        if (stanje == Odjava)
+            return false;
+        for (const TUlaz &u : prozor_.Ulazi)
+            if (!*u.Izvor || (izvor && izvor->Name() == String(u.Izvor)))
+                return false;
+        return true;
+    }
+
+    // Whether the source's data set can be brought into the state at all (by the row's own start
+    // too): a row read-only there whose data set cannot be (no button for it, no row to edit) is
+    // read-only by itself.
+    bool imaPut(TDataSource *izvor, TStanja stanje, const char *zapocni)
+    {
+        if (stanje == Pregled || ulaz(izvor, stanje) || *zapocni)
+            return true;
+        TFSDBNavigator *n = stanje == Odjava ? nullptr : navigator(izvor);
+        TDataSet *d = izvor ? izvor->DataSet() : nullptr;
+        if (stanje == Izmjena && d && d->Active() && d->IsEmpty())
+            return false;
+        return n && n->VisibleButtons().Contains(stanje == Unos ? nbInsert : nbEdit);
+    }
+
+    // The way taken: its keys, its modal window answered, its text typed; then the data set it
+    // serves must be in the state.
+    bool udji(const TUlaz &u, TStanja stanje)
+    {
+        aktiviraj();
+        TDataSource *izvor = *u.Izvor ? dynamic_cast<TDataSource *>(forma_->FindComponent(u.Izvor)) : prviIzvor(forma_);
+        cuvar_.Odgovor = *u.Odgovor.Klasa ? &u.Odgovor : nullptr;
+        cuvar_.Odgovoreno = false;
+        // a way without keys of its own takes the navigator's, then types its text
+        if (!*u.Tipke && !naNavigatoru(izvor, stanje))
+            return false;
+        Pritisni(u.Tipke);
+        testkit::pump(0);
+        cuvar_.Odgovor = nullptr;
+        if (*u.Odgovor.Klasa && !cuvar_.Odgovoreno)
+            ADD_FAILURE() << u.Tipke << " opened no " << u.Odgovor.Klasa << cuvar_.OpisOtvorenih();
+        for (const TUpisTeksta &p : u.Upis)
+            Upisi(forma_, p);
+        TDataSet *d = izvor ? izvor->DataSet() : nullptr;
+        if (!d || d->State() != (stanje == Unos ? dsInsert : dsEdit)) {
+            ADD_FAILURE() << u.Tipke << " did not bring " << (izvor ? izvor->Name().toUtf8() : std::string(u.Izvor))
+                          << " into " << imeStanja(stanje);
+            return false;
+        }
+        return true;
+    }
+
+    // The source's data set in the state, by the window's own way, the row's own start (its keys,
+    // or the button of that name clicked) or its navigator's keys; `put` pressed first, the data
+    // sets browsing.
+    bool uStanje(TDataSource *izvor, TStanja stanje, const char *put = "", const char *zapocni = "")
     {
         odustani();
+        if (*put)
+            Pritisni(put);
         if (stanje == Pregled)
             return true;
+        if (const TUlaz *u = ulaz(izvor, stanje))
+            return udji(*u, stanje);
+        return naNavigatoru(izvor, stanje, zapocni);
+    }
+
+    // The source's data set in the state by the row's own start, or by its navigator: the main
+    // window's keys, or a click of the platform's plain navigator.
+    bool naNavigatoru(TDataSource *izvor, TStanja stanje, const char *zapocni = "")
+    {
         TDataSet *d = izvor ? izvor->DataSet() : nullptr;
         TFSDBNavigator *n = navigator(izvor);
         TDBNavigator *obicni = n ? nullptr : obicniNavigator(izvor);
@@ -324,13 +463,6 @@ private:
             return false;
         }
         return true;
-    }
-
-    // Whether the source's navigator has the key that brings it into the state (or the row its own).
-    bool dostupno(TDataSource *izvor, TStanja stanje, const char *zapocni)
-    {
-        TFSDBNavigator *n = navigator(izvor);
-        return stanje == Pregled || *zapocni || (n && n->VisibleButtons().Contains(stanje == Unos ? nbInsert : nbEdit));
     }
 
     // The condition's field given the value (an empty one clears it).
@@ -442,23 +574,25 @@ private:
                 return;
             }
             // A box bound to nothing (a search's): tried as the window stands, by what it shows.
-            odustani();
+            uStanje(nullptr, Pregled, red.Put);
             probaj(c, red, Pregled);
             odustani();
             return;
         }
         const TUvjet uvjet = procitajUvjet(red.Uvjet);
-        for (TStanja stanje : {Pregled, Unos, Izmjena}) {
-            // a box that only shows, over a data set no key brings into the state, is tried browsing
-            if (!(prozor_.Stanja & red.Stanja & stanje) ||
-                (!(red.Mijenja & stanje) && !dostupno(pocetna.Izvor, stanje, red.Zapocni)))
+        for (TStanja stanje : {Pregled, Unos, Izmjena, Odjava}) {
+            if (!(prozor_.Stanja & red.Stanja & stanje) || !probaSe(pocetna.Izvor, stanje))
+                continue;
+            odustani();
+            // a box that only shows, over a data set no key brings into the state, is not tried there
+            if (!(red.Mijenja & stanje) && !imaPut(pocetna.Izvor, stanje, red.Zapocni))
                 continue;
             // A row's field takes no value while browsing: there every control only shows.
             const TUvjet bezUvjeta;
             const TUvjet &u = stanje == Pregled ? bezUvjeta : uvjet;
             for (const std::string &v : u.Vrijednosti) {
                 SCOPED_TRACE(std::string(imeStanja(stanje)) + (u.Postoji() ? ", " + u.Polje + " = '" + v + "'" : ""));
-                if (!uStanje(pocetna.Izvor, stanje, red.Zapocni))
+                if (!uStanje(pocetna.Izvor, stanje, red.Put, red.Zapocni))
                     continue;
                 if (stanje == Unos && red.Novi && &v == &u.Vrijednosti.front()) {
                     EXPECT_EQ(vrijednost(veza(forma_, c, red.Izvor, red.Polje).Polje), String(red.Novi))
@@ -471,6 +605,7 @@ private:
         odustani();
     }
 
+    // The field is read afresh before and after the keys: leaving a box may reopen its data set.
     void probaj(TControl *c, const TKontrola &red, TStanja stanje)
     {
         const bool mijenja = (red.Mijenja & stanje) != 0;
@@ -478,10 +613,6 @@ private:
         auto *w = dynamic_cast<TWinControl *>(c);
         if (TControl *k = *red.Klik ? nadji(red.Klik) : nullptr; k && k->Showing())
             testkit::click(k);
-        if (*red.Put)
-            Pritisni(red.Put);
-        // The field as it stands after the keys (a data set they reopen has new fields).
-        const TVeza v = veza(forma_, c, red.Izvor, red.Polje);
         std::string put;
         // Tab never lands on a control out of the tab order (an option button's group is one
         // stop), nor on one that cannot take the focus; it is not tried there, as leaving the box
@@ -503,9 +634,10 @@ private:
             w->SetFocus();  // as the clerk clicks it
             testkit::pump(0);
         }
-        const String prije = vrijednost(v.Polje);
+        const String prije = vrijednost(veza(forma_, c, red.Izvor, red.Polje).Polje);
         const String prikazPrije = prikaz(c);
         const bool promijenjen = promijeni(c, red);
+        const TVeza v = veza(forma_, c, red.Izvor, red.Polje);
         upisiUPolja(v.Izvor);
         const String poslije = vrijednost(v.Polje);
         const bool imaPolje = v.Izvor != nullptr;
@@ -542,10 +674,10 @@ private:
         TDataSource *izvor = fokus ? veza(forma_, fokus, "", "").Izvor : nullptr;
         const TUvjet uvjet = procitajUvjet(t.Uvjet);
         if (!izvor)
-            izvor = prviIzvor();
+            izvor = prviIzvor(forma_);
         TDataSet *skup = izvor ? izvor->DataSet() : nullptr;
         const int redova = skup && skup->Active() ? skup->RecordCount() : -1;
-        if (!uStanje(izvor, t.U) || !postavi(izvor, uvjet, uvjet.Vrijednosti.front()))
+        if (!uStanje(izvor, t.U, t.Put) || !postavi(izvor, uvjet, uvjet.Vrijednosti.front()))
             return;
         aktiviraj();
         if (auto *w = dynamic_cast<TWinControl *>(fokus)) {
@@ -716,9 +848,14 @@ void provjeriOtvoreni(const TProzor &prozor, TCustomForm *otvarac, TCuvar &cuvar
         if (*prozor.Tipka)
             Pritisni(prozor.Tipka);
         if (*prozor.Dugme) {
-            if (TControl *dugme = dugmeOtvaraca(otvarac, prozor.Dugme))
+            if (TControl *dugme = dugmeOtvaraca(otvarac, prozor.Dugme); dugme && prozor.Dvoklik)
+                testkit::doubleClick(dugme);
+            else if (dugme)
                 testkit::click(dugme);
         }
+        // a window the opener shows once its own step is over (a list after a refusal) comes later
+        for (int i = 0; i < 500 && !modalni.Provjeren; ++i)
+            testkit::pump(10);
         provjeren = modalni.Provjeren;
     }
     if (TCustomForm *f = AktivniProzor(); !provjeren && f && !f->Modal() && f->ClassName() == String(prozor.Klasa)) {
@@ -737,6 +874,8 @@ void Provjeri(const TProzor &prozor)
 {
     PokreniProgram();
     testkit::DialogScript poruke;
+    for (int odgovor : prozor.Odgovori)
+        poruke.answer(odgovor);
     TCuvar cuvar;
     const bool krozOtvarac = *prozor.Tipka || *prozor.Dugme;
     TCustomForm *otvoren = nullptr;
@@ -751,6 +890,8 @@ void Provjeri(const TProzor &prozor)
     }
     ASSERT_NE(otvoren, nullptr) << "no menu item, or it showed no window";
     cuvar.UTestu.insert(otvoren);
+    for (const TUpisTeksta &u : prozor.Pocetak)
+        Upisi(otvoren, u);
     if (krozOtvarac) {
         provjeriOtvoreni(prozor, otvoren, cuvar);
     } else {

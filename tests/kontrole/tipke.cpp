@@ -42,6 +42,12 @@ TPritisak ProcitajTipku(const std::string &tipka)
 
 void Pritisni(const TPritisak &pritisak)
 {
+    // a digit or a letter alone types its character, as the keyboard gives it
+    const bool znak = (pritisak.Kod >= '0' && pritisak.Kod <= '9') || (pritisak.Kod >= 'A' && pritisak.Kod <= 'Z');
+    if (znak && pritisak.Uz.Empty()) {
+        testkit::typeText(std::string(1, char(std::tolower(pritisak.Kod))));
+        return;
+    }
     Keyboard::SetShiftStateOverride(pritisak.Uz);
     testkit::pressKey(pritisak.Kod, pritisak.Uz);
     Keyboard::SetShiftStateOverride(std::nullopt);

@@ -330,6 +330,39 @@ TEST_F(ControlsTest, PageControlFiresOnChangeOnlyForTheUser)
     EXPECT_EQ(changes, 1);
 }
 
+// A page shown from code while the focus is on the page going out of sight: the focused control
+// is left (its OnExit runs) and the focus rests on the page control, entering no control of the
+// page shown; a focus elsewhere stays where it is.
+TEST_F(ControlsTest, APageShownFromCodeEntersNoControlOfIt)
+{
+    auto *outside = make<TEdit>(form, 0, 0, 100, 21);
+    auto *pages = make<TPageControl>(form, 0, 30, 300, 200);
+    auto *one = new TTabSheet(form);
+    one->SetPageControl(pages);
+    auto *two = new TTabSheet(form);
+    two->SetPageControl(pages);
+    auto *first = make<TEdit>(one, 8, 8, 100, 21);
+    auto *second = make<TEdit>(two, 8, 8, 100, 21);
+    int exits = 0, enters = 0;
+    first->OnExit = [&](TObject *) { ++exits; };
+    second->OnEnter = [&](TObject *) { ++enters; };
+    form->Show();
+    first->SetFocus();
+    testkit::pump();
+
+    pages->SetActivePage(two);
+    testkit::pump();
+    EXPECT_EQ(form->ActiveControl(), pages);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(enters, 0);
+
+    outside->SetFocus();
+    testkit::pump();
+    pages->SetActivePage(one);
+    testkit::pump();
+    EXPECT_EQ(form->ActiveControl(), outside);
+}
+
 TEST_F(ControlsTest, AFocusedTabControlTakesTheArrowKeys)
 {
     auto *strip = make<TTabControl>(form, 0, 0, 300, 200);

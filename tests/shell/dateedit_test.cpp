@@ -257,6 +257,19 @@ TEST_F(DBDateEditTest, ARegionalSettingsChangeShowsTheFieldInTheNewOrder)
     EXPECT_EQ(data.State(), dsBrowse);
 }
 
+// A date the window puts into the field while the operator is in the box (a day proposed on
+// entering it) is selected, so that the date typed next replaces it.
+TEST_F(DBDateEditTest, ADateProposedInTheBoxIsTypedOver)
+{
+    data.Next();
+    data.Edit();
+    data.FieldByName("DATUM")->SetAsDateTime(EncodeDate(2026, 6, 15));
+    EXPECT_EQ(form->Datum->Text(), String("15.06.2026"));
+    testkit::typeText("12042026");
+    EXPECT_EQ(form->Datum->Text(), String("12.04.2026"));
+    data.Cancel();
+}
+
 // Cutting and pasting through the keyboard put the record into edit as typing does, and
 // a read-only edit takes none of them.
 TEST_F(DBDateEditTest, CutAndPasteEditTheRecord)
