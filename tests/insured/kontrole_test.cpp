@@ -128,11 +128,11 @@ std::vector<TKontrola> osoba(std::initializer_list<const char *> imena, std::ini
 }
 
 const std::initializer_list<const char *> DomacaOsoba = {
-    "dbePrezime", "dbeIme", "dbeImeRoditelja", "dbeDjevPrezime", "dbeUlica",   "editZIPkod",
-    "dbeSifraanimanja", "dbeDatumRodjenja", "rgSpol", "dbeDrzava", "dbeNapomena"};
+    "dbePrezime",       "dbeIme",           "dbeImeRoditelja", "dbeDjevPrezime", "dbeUlica",   "editZIPkod",
+    "dbeSifraanimanja", "dbeDatumRodjenja", "rgSpol",          "dbeDrzava",      "dbeNapomena"};
 const std::initializer_list<const char *> InoOsoba = {
-    "dbePrezime", "dbeIme", "dbeInoID", "dbeDjevPrezime", "dbeUlica", "editZIPkod",
-    "dbeSifraanimanja", "dbeDatumRodjenja", "rgSpol", "dbeDrzava", "dbeNapomena"};
+    "dbePrezime",       "dbeIme",           "dbeInoID", "dbeDjevPrezime", "dbeUlica",   "editZIPkod",
+    "dbeSifraanimanja", "dbeDatumRodjenja", "rgSpol",   "dbeDrzava",      "dbeNapomena"};
 
 // A domestic payer: typed with a new registration, corrected in a change.
 const std::vector<TKontrola> DomaciObveznik = {
@@ -240,7 +240,6 @@ std::vector<TTipka> stranicePrijave(const char *uz)
 
 const char *const SatiISati = "Broj radnih sati sedmično";
 
-
 // --- the cards ------------------------------------------------------------------------------------
 
 // The person shown is corrected after Shift+Ctrl+I; nothing else starts it.
@@ -296,10 +295,11 @@ std::vector<TKontrola> osobaKartona(const char *put, std::initializer_list<const
 }
 
 const std::initializer_list<const char *> OsobaSKontaktom = {
-    "dbePrezimeosiglica", "dbeImeosiglica",  "dbeBroj",     "dbeSifraorgjedinice", "dbeImeroditelja", "dbeDatumRodjenja",
-    "dbeDjevPrezime",     "dbeUlica",        "editZIPkod",  "dbeDrzava",           "dbeSifraanimanja", "rgSpol",
-    "dbeStatus",          "dbeNapomena",     "dbeNapomena2", "dbeKontaktUlica",    "dbeKontaktBroj",  "dbeKontaktMjesto",
-    "dbeEmail",           "dbeOperater"};
+    "dbePrezimeosiglica", "dbeImeosiglica",   "dbeBroj",          "dbeSifraorgjedinice",
+    "dbeImeroditelja",    "dbeDatumRodjenja", "dbeDjevPrezime",   "dbeUlica",
+    "editZIPkod",         "dbeDrzava",        "dbeSifraanimanja", "rgSpol",
+    "dbeStatus",          "dbeNapomena",      "dbeNapomena2",     "dbeKontaktUlica",
+    "dbeKontaktBroj",     "dbeKontaktMjesto", "dbeEmail",         "dbeOperater"};
 
 // The picks of the person's correction, on his tab (`put` shows it), and of his number while
 // he is shown.
@@ -513,8 +513,8 @@ const std::vector<TProzor> Prozori = {
      .Kontrole = spoji<TKontrola>({
          // the deregistration's number shown as stored
          glava(UnosIIzmjena, Unos, Nikad),
-         krankKasa("&ID bol.blagajne *", "Naziv bol.blagajne *", "Ulica i broj", "dbeMjesto", "Grad",
-                   "dbeSifraDrzave", "dbeNazivDrzave"),
+         krankKasa("&ID bol.blagajne *", "Naziv bol.blagajne *", "Ulica i broj", "dbeMjesto", "Grad", "dbeSifraDrzave",
+                   "dbeNazivDrzave"),
          {
              {.Ime = "dbeJMBG", .Naslov = "JMBG zaposl. u inostr. *", .Mijenja = Unos},
          },
@@ -581,10 +581,10 @@ const std::vector<TProzor> Prozori = {
      .Kontrole = spoji<TKontrola>({
          osobaKartona("Alt+1", OsobaSKontaktom),
          {prikaz("editSifraSS", "Struč.sprema: shown only", "DSOsigLica")},
-         samoPrikaz("Alt+2", {"dbeBrojPrijave", "dbeDatumPrijave", "dbePocOsiguranja", "dbeKrajOsiguranja",
-                              "dbeMatbrobveznika", "dbeOPCID", "dbeDatumRjesenja", "dbeBrojRjesenja", "dbeNosioc",
-                              "dbeSrodstvo", "dbeBrsati", "dbeBrutoPlaca", "dbeOsnov", "dbeSifraanimanja1",
-                              "dbeKorisnikPrijava"}),
+         samoPrikaz("Alt+2",
+                    {"dbeBrojPrijave", "dbeDatumPrijave", "dbePocOsiguranja", "dbeKrajOsiguranja", "dbeMatbrobveznika",
+                     "dbeOPCID", "dbeDatumRjesenja", "dbeBrojRjesenja", "dbeNosioc", "dbeSrodstvo", "dbeBrsati",
+                     "dbeBrutoPlaca", "dbeOsnov", "dbeSifraanimanja1", "dbeKorisnikPrijava"}),
          legitimacije("Alt+4"),
          potvrde("Alt+6"),
          // a choice is chosen anew (none in force), none corrected (none made)
@@ -610,9 +610,9 @@ const std::vector<TProzor> Prozori = {
      .Bez = {"editSifraSS"},
      .Kontrole = spoji<TKontrola>({
          osobaKartona("Alt+1", OsobaSKontaktom),
-         samoPrikaz("Alt+2", {"dbeBrojPrijave", "dbeDatumPrijave", "dbePocOsiguranja", "dbeKrajOsiguranja",
-                              "dbeMatbrobveznika", "dbeNosioc", "dbeSrodstvo", "dbeBrsati", "dbeOsnov",
-                              "dbeKorisnikPrijava"}),
+         samoPrikaz("Alt+2",
+                    {"dbeBrojPrijave", "dbeDatumPrijave", "dbePocOsiguranja", "dbeKrajOsiguranja", "dbeMatbrobveznika",
+                     "dbeNosioc", "dbeSrodstvo", "dbeBrsati", "dbeOsnov", "dbeKorisnikPrijava"}),
          legitimacije("Alt+4"),
          // he has no certificate to correct
          potvrde("Alt+6", Unos),
@@ -653,9 +653,9 @@ const std::vector<TProzor> Prozori = {
          osobaKartona("Ctrl+1", {"dbePrezimeosiglica", "dbeImeosiglica", "dbeSifraorgjedinice", "dbeImeroditelja",
                                  "dbeDatumRodjenja", "dbeDjevPrezime", "dbeUlica", "editZIPkod", "dbeDrzava",
                                  "dbeSifraanimanja", "rgSpol", "dbeStatus", "dbeNapomena", "dbeOperater"}),
-         samoPrikaz("Ctrl+2", {"dbeMatbrobveznika", "dbeNosioc", "dbeSrodstvo", "dbeOsnov", "dbeBrojBolListe",
-                               "dbeBrojPotvrde", "dbeDatumPotvrde", "dbePocBolListe", "dbeKrajBolListe",
-                               "dbeKorisnikPrijava", "dbeKorisnik"}),
+         samoPrikaz("Ctrl+2",
+                    {"dbeMatbrobveznika", "dbeNosioc", "dbeSrodstvo", "dbeOsnov", "dbeBrojBolListe", "dbeBrojPotvrde",
+                     "dbeDatumPotvrde", "dbePocBolListe", "dbeKrajBolListe", "dbeKorisnikPrijava", "dbeKorisnik"}),
      }),
      .Tipke = spoji<TTipka>({
          izboriOsobe("OsiguraniciIzbor of the members on sick lists", "Ctrl+1"),
@@ -686,11 +686,8 @@ const std::vector<TProzor> Prozori = {
      .Odgovori = {mrYes},
      .Stanja = Pregled,
      .Kontrole = {{.Ime = "DBGrid1", .Naslov = "the registrations", .Mijenja = Nikad}},
-     .Tipke = {{.Tipka = "Tab",
-                .Opis = "Tab in the list moves on",
-                .Ucinak = Fokus,
-                .Cilj = "btnOK",
-                .Fokus = "DBGrid1"}}},
+     .Tipke =
+         {{.Tipka = "Tab", .Opis = "Tab in the list moves on", .Ucinak = Fokus, .Cilj = "btnOK", .Fokus = "DBGrid1"}}},
 
     // The quick registration, which the medical approvals open on a new approval by a double
     // click of the person's name: a person new to the fund typed, with his registration's
