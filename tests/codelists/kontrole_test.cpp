@@ -2,6 +2,7 @@
 // new row and in an edited one, what only shows, and what each key does. One row a control or a
 // key (tests/kontrole/README.md).
 #include "tests/kontrole/kontrole.h"
+#include "tests/kontrole/redovi.h"
 
 #include <optional>
 
@@ -15,28 +16,14 @@ using enum TUcinak;
 // The code is typed into a new row only: a stored row's code never changes.
 TKontrola sifra(const char *ime, const char *naslov) { return {.Ime = ime, .Naslov = naslov, .Mijenja = Unos}; }
 
-// A box that only shows (a looked-up name, a computed amount), beside the list's row.
-TKontrola prikaz(const char *ime, const char *naslov, const char *izvor = "DataSource1")
-{
-    return {.Ime = ime, .Naslov = naslov, .Mijenja = Nikad, .Izvor = izvor};
-}
-
 // "Slog aktivan": a new row is active and stays so; an edited one is deactivated here.
 const TKontrola Aktivan{.Ime = "DBCheckSlogAktivan", .Naslov = "Slog aktivan", .Mijenja = Izmjena, .Novi = "1"};
 // ... or, in the lists that leave it editable on insert, ticked to begin with.
 const TKontrola AktivanPriUnosu{.Ime = "DBCheckSlogAktivan", .Naslov = "Slog aktivan", .Novi = "1"};
 
-// The grid only shows; editing hides it.
-const TKontrola Tabela{.Ime = "DBGrid1", .Naslov = "the grid", .Mijenja = Nikad};
-
-TTipka fokus(const char *tipka, const char *kontrola, const char *opis)
-{
-    return {.Tipka = tipka, .Opis = opis, .Ucinak = Fokus, .Cilj = kontrola};
-}
-
 // F9 in the code of another list opens that list's pick while the row is inserted or edited;
 // while it is only browsed the pick button (sharing the code's Tag) does nothing.
-std::vector<TTipka> f9(const char *fokus, const char *dijalog, const char *opis)
+std::vector<TTipka> f9Liste(const char *fokus, const char *dijalog, const char *opis)
 {
     return {{.Tipka = "F9", .Opis = opis, .Ucinak = Dijalog, .Cilj = dijalog, .Fokus = fokus, .U = Unos},
             {.Tipka = "F9", .Opis = opis, .Ucinak = Dijalog, .Cilj = dijalog, .Fokus = fokus, .U = Izmjena},
@@ -227,19 +214,19 @@ std::vector<TProzor> prozori()
                .Polja = {sifra("SifraEdBox", "Šifra općine *"),
                          {.Ime = "NazivEdBox", .Naslov = "Naziv *"},
                          {.Ime = "Kanton_SifraEdBox", .Naslov = "Kanton/županija *"},
-                         prikaz("NazivKantonaEdBox", "Kanton/županija: its name")},
+                         prikaz("NazivKantonaEdBox", "Kanton/županija: its name", "DataSource1")},
                .PrviPriIzmjeni = "NazivEdBox",
-               .Tipke = tipke(f9("Kanton_SifraEdBox", "TKantoniForm", "KantoniIzbor"), std::vector{F2})}),
+               .Tipke = tipke(f9Liste("Kanton_SifraEdBox", "TKantoniForm", "KantoniIzbor"), std::vector{F2})}),
         lista({.Klasa = "TZipForm",
                .Stavka = {"ZIP/&PTT kodovi"},
                .Polja = {sifra("IDEdBox", "Šifra *"),
                          {.Ime = "SifraEdBox", .Naslov = "Pošt. broj*"},
                          {.Ime = "NazivEdBox", .Naslov = "Mjesto *"},
                          {.Ime = "Opcina_SifraEdBox", .Naslov = "Općina *"},
-                         prikaz("NazivOpcineEdBox", "Općina: its name"),
+                         prikaz("NazivOpcineEdBox", "Općina: its name", "DataSource1"),
                          {.Ime = "DBCheckDolmark", .Naslov = "Dolmark", .Novi = "1"}},
                .PrviPriIzmjeni = "SifraEdBox",
-               .Tipke = tipke(f9("Opcina_SifraEdBox", "TopcineForm", "OpcineIzbor"), std::vector{F2},
+               .Tipke = tipke(f9Liste("Opcina_SifraEdBox", "TopcineForm", "OpcineIzbor"), std::vector{F2},
                               tabIzTabele("RadioButton1", "ButtonIzlaz"))}),
         lista({.Klasa = "TValuteForm",
                .Stavka = {"Valute"},
@@ -268,18 +255,18 @@ std::vector<TProzor> prozori()
                .Stavka = {"Dija&gnoze", "Dijagnoze (bolesti)"},
                .Polja = {sifra("SifraEdBox", "Šifra bolesti *"),
                          {.Ime = "GrupaEdBox", .Naslov = "Grupa *"},
-                         prikaz("GrupaEdit", "the group's description"),
-                         prikaz("OpsegEdit", "the group's range"),
+                         prikaz("GrupaEdit", "the group's description", "DataSource1"),
+                         prikaz("OpsegEdit", "the group's range", "DataSource1"),
                          {.Ime = "NazivEdBoxBos", .Naslov = "Naziv bolesti (bosanski) *"},
                          {.Ime = "NazivEdBoxHrv", .Naslov = "Naziv bolesti (hrvatski) *"},
                          {.Ime = "DomenEdBox", .Naslov = "Domen:"},
                          {.Ime = "UkljucujeEdBox", .Naslov = "Uključuje: "},
                          {.Ime = "IskljucujeEdBox", .Naslov = "Isključuje: "},
                          {.Ime = "NapomenaEdBox", .Naslov = "Napomena:"},
-                         prikaz("GrupaSearchEdBox", "the chosen group's code"),
-                         prikaz("OpsegBosEdBox", "the chosen group's range")},
+                         prikaz("GrupaSearchEdBox", "the chosen group's code", "DataSource1"),
+                         prikaz("OpsegBosEdBox", "the chosen group's range", "DataSource1")},
                .PrviPriIzmjeni = "GrupaEdBox",
-               .Tipke = tipke(f9("GrupaEdBox", "TGrupeBolForm", "GrupeBolestiIzbor"), std::vector{F2})}),
+               .Tipke = tipke(f9Liste("GrupaEdBox", "TGrupeBolForm", "GrupeBolestiIzbor"), std::vector{F2})}),
 
         dvojezicna("TSpecijalnostiForm", {"Komisija zdravstva"}, sifra("SifraEdBox", "Šifra *"),
                    "Naziv komisije:(bosanski) *", "Naziv komisije (hrvatski) *"),
@@ -330,10 +317,10 @@ std::vector<TProzor> prozori()
                          {.Ime = "NapomenaEdBox", .Naslov = "Nap."},
                          {.Ime = "BrojBodovaEdBox", .Naslov = "Broj bodova"},
                          {.Ime = "VrstaBodaEdBox", .Naslov = "Vrsta boda*"},
-                         prikaz("OpisVrBodaEdBox", "Opis vrste boda"),
-                         prikaz("IznosEdBox", "Iznos (KM):")},
+                         prikaz("OpisVrBodaEdBox", "Opis vrste boda", "DataSource1"),
+                         prikaz("IznosEdBox", "Iznos (KM):", "DataSource1")},
                .PrviPriIzmjeni = "NazivEdBoxBos",
-               .Tipke = tipke(f9("VrstaBodaEdBox", "TBodoviForm", "BodoviIzbor"), std::vector{F2},
+               .Tipke = tipke(f9Liste("VrstaBodaEdBox", "TBodoviForm", "BodoviIzbor"), std::vector{F2},
                               tabIzTabele("RadioButton1", "DBLookupComboBox4"))}),
 
         lista({.Klasa = "TLijekoviForm",
@@ -353,25 +340,25 @@ std::vector<TProzor> prozori()
                        {.Ime = "GenericDBEdit", .Naslov = "Generički naziv lijeka *"},
                        {.Ime = "ZasticDBEdit", .Naslov = "Zaštićeni naziv:"},
                        {.Ime = "ProizvDBEdit", .Naslov = "Proizvođač:"},
-                       prikaz("ProizvNazivDBEdit", "Proizvođač: its name"),
+                       prikaz("ProizvNazivDBEdit", "Proizvođač: its name", "DataSource1"),
                        {.Ime = "OblikDBEdit", .Naslov = "Oblik:"},
-                       prikaz("OblikOpisDBEdit", "Oblik: its description"),
+                       prikaz("OblikOpisDBEdit", "Oblik: its description", "DataSource1"),
                        {.Ime = "JacinaDBEdit", .Naslov = "Jačina:"},
                        {.Ime = "PakovDBEdit", .Naslov = "Pakovanje:"},
                        {.Ime = "NacprimDBEdit", .Naslov = "Primjena:"},
-                       prikaz("NacprimOpisDBEdit", "Primjena: its description"),
+                       prikaz("NacprimOpisDBEdit", "Primjena: its description", "DataSource1"),
                        {.Ime = "BrojOdobDBEdit", .Naslov = "Broj odobrenja lijeka:"},
                        {.Ime = "DatumRjDBEdit", .Naslov = "Datum rješenja o odobrenju:", .Upis = "01.02.2003"},
                        {.Ime = "NaReceptChBox", .Naslov = "Izdaje se na recept"},
                        {.Ime = "MakskolDBEdit", .Naslov = "Maks.količina:"},
                        {.Ime = "EsencDBEdit", .Naslov = "Esenc.:"},
-                       prikaz("EsencOpisDBEdit", "Esenc.: its description"),
-                       prikaz("EsencKrOznDBEdit", "Esenc.: its short mark"),
+                       prikaz("EsencOpisDBEdit", "Esenc.: its description", "DataSource1"),
+                       prikaz("EsencKrOznDBEdit", "Esenc.: its short mark", "DataSource1"),
                        {.Ime = "BrojBodDBEdit", .Naslov = "Broj bodova:"},
-                       prikaz("Opis_bodaEdit", "the service whose points were taken over"),
+                       prikaz("Opis_bodaEdit", "the service whose points were taken over", "DataSource1"),
                        {.Ime = "VrstaBodDBEdit", .Naslov = "Vrsta boda:"},
-                       prikaz("VrstaBodOpisDBEdit", "Vrsta boda: its description"),
-                       prikaz("VrijBodaDBEdit", "Vrsta boda: the point's value"),
+                       prikaz("VrstaBodOpisDBEdit", "Vrsta boda: its description", "DataSource1"),
+                       prikaz("VrijBodaDBEdit", "Vrsta boda: the point's value", "DataSource1"),
                        {.Ime = "CijenalijDBEdit", .Naslov = "Nab. cij.:"},
                        {.Ime = "MarzaDBEdit", .Naslov = "Marža(%):"},
                        {.Ime = "PorezDBEdit", .Naslov = "Porez(%):"},
@@ -380,13 +367,13 @@ std::vector<TProzor> prozori()
                        {.Ime = "NapomenaDBEdit", .Naslov = "Napomena:"},
                    },
                .PrviPriIzmjeni = "GenericDBEdit",
-               .Tipke = tipke(f9("ProizvDBEdit", "TProizlijekovaForm", "ProizvodjaciLijekovaIzbor"),
-                              f9("OblikDBEdit", "TOblikLijekaForm", "OblikLijekaIzbor"),
-                              f9("NacprimDBEdit", "TNacinPrimjeneForm", "NaciniPrimjeneIzbor"),
-                              f9("EsencDBEdit", "TEsencijalnostForm", "EsencijalnostIzbor"),
-                              f9("VrstaBodDBEdit", "TBodoviForm", "BodoviIzbor"),
-                              f9("BrojBodDBEdit", "TUslugeForm", "UslugeIzbor: points taken over from a service"),
-                              f9("DatumRjDBEdit", Kalendar, "the approval date's calendar"), std::vector{F2},
+               .Tipke = tipke(f9Liste("ProizvDBEdit", "TProizlijekovaForm", "ProizvodjaciLijekovaIzbor"),
+                              f9Liste("OblikDBEdit", "TOblikLijekaForm", "OblikLijekaIzbor"),
+                              f9Liste("NacprimDBEdit", "TNacinPrimjeneForm", "NaciniPrimjeneIzbor"),
+                              f9Liste("EsencDBEdit", "TEsencijalnostForm", "EsencijalnostIzbor"),
+                              f9Liste("VrstaBodDBEdit", "TBodoviForm", "BodoviIzbor"),
+                              f9Liste("BrojBodDBEdit", "TUslugeForm", "UslugeIzbor: points taken over from a service"),
+                              f9Liste("DatumRjDBEdit", Kalendar, "the approval date's calendar"), std::vector{F2},
                               tabIzTabele("RadioButton1", "DBLookupComboBox10"))}),
 
         // The picks: browses of a data module's list, opened from a window that needs a row.

@@ -2,6 +2,7 @@
 // descriptions give them: what the clerk may change in a new row and in an edited one, what only
 // shows, and what each key does. One row a control or a key (tests/kontrole/README.md).
 #include "tests/kontrole/kontrole.h"
+#include "tests/kontrole/redovi.h"
 
 namespace {
 
@@ -18,12 +19,6 @@ TTipka otvara(const char *tipka, const char *fokus, const char *cilj, const char
             .Cilj = cilj ? cilj : "",
             .Fokus = fokus,
             .U = u};
-}
-
-// The navigator's key leaves the focus on the control.
-TTipka fokus(const char *tipka, const char *kontrola, const char *opis)
-{
-    return {.Tipka = tipka, .Opis = opis, .Ucinak = Fokus, .Cilj = kontrola};
 }
 
 // F2 in that state presses the search toggle "spbtnFilter", or leaves it alone.

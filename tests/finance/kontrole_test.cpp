@@ -4,18 +4,12 @@
 // (tests/kontrole/README.md). A header is tried on a document not yet approved, whose items the
 // item window it opens then shows.
 #include "tests/kontrole/kontrole.h"
+#include "tests/kontrole/redovi.h"
 
 namespace {
 
 using namespace kontrole;
 using enum TUcinak;
-
-// A name beside a code, or another box that only shows; `izvor` is the data source whose states
-// it is tried in.
-TKontrola prikaz(const char *ime, const char *naslov, const char *izvor)
-{
-    return {.Ime = ime, .Naslov = naslov, .Mijenja = Nikad, .Izvor = izvor};
-}
 
 // A box the clerk changes that Tab passes by: the description takes it out of the tab order.
 TKontrola klikom(const char *ime, const char *naslov, unsigned mijenja = UnosIIzmjena)
@@ -29,38 +23,9 @@ TKontrola vanTaba(const char *ime, const char *naslov, const char *izvor)
     return {.Ime = ime, .Naslov = naslov, .Mijenja = Nikad, .VanTaba = true, .Izvor = izvor};
 }
 
-// The read-only grid of an item window, on its page "Tabelarno".
-const TKontrola TabelaStavki{.Ime = "DBGrid1", .Naslov = "the grid", .Mijenja = Nikad};
-
 // A search's box, which the clerk types into as the window stands.
 TKontrola pretraga(const char *ime, const char *naslov) { return {.Ime = ime, .Naslov = naslov, .Mijenja = Uvijek}; }
 
-// F9 in the box opens its pick (or the calendar) while the row is in that state.
-TTipka f9(const char *fokus, const char *dijalog, const char *opis, TStanja u = Unos)
-{
-    return {.Tipka = "F9", .Opis = opis, .Ucinak = Dijalog, .Cilj = dijalog, .Fokus = fokus, .U = u};
-}
-
-// F9 in the box opens nothing while the row is in that state.
-TTipka f9Nista(const char *fokus, const char *opis, TStanja u)
-{
-    return {.Tipka = "F9", .Opis = opis, .Ucinak = Nista, .Cilj = "", .Fokus = fokus, .U = u};
-}
-
-// The navigator's key leaves the focus on the box the window names.
-TTipka fokus(const char *tipka, const char *kontrola, const char *opis)
-{
-    return {.Tipka = tipka, .Opis = opis, .Ucinak = Fokus, .Cilj = kontrola};
-}
-
-template <typename T>
-std::vector<T> spoji(std::vector<T> prvi, const std::vector<T> &drugi)
-{
-    prvi.insert(prvi.end(), drugi.begin(), drugi.end());
-    return prvi;
-}
-
-const char *const Kalendar = "TKalendarForm";
 const char *const OrgJedinice = "Tpregledorgjedform";
 const char *const Ustanove = "TPregZdrUstForm";
 const char *const Komitenti = "TPregKomForm";
@@ -341,7 +306,7 @@ std::vector<TKontrola> uputnice(TUputnice u)
         van(drugi, "DBELijId", "Lijek: the medicine's code", Unos),
         {.Ime = "DBEUslugaId", .Naslov = "Usluga", .Mijenja = Izmjena},
         {.Ime = "DBEUcesce", .Naslov = "Cijena koju plaća VOZ po JM"},
-        TabelaStavki,
+        Tabela,
     };
     if (!refundacija)
         k = spoji(k, {
@@ -423,7 +388,7 @@ std::vector<TKontrola> recepti(bool refundacija, const char *izvor)
         {.Ime = "DBEdit6", .Naslov = "Marža (%)"},
         {.Ime = "DBEdit9", .Naslov = "Porez (%)"},
         {.Ime = "DBEdit16", .Naslov = "Cijena koju plaća VOZ"},
-        TabelaStavki,
+        Tabela,
     };
     if (refundacija)
         return spoji(k, {
@@ -499,7 +464,7 @@ std::vector<TKontrola> pomagala(bool refundacija)
                         {.Ime = "DBEOdIznos", .Naslov = "Odobreni iznos po JM"},
                         {.Ime = "DBEUkupnaCijena", .Naslov = "Cijena koju plaća VOZ"},
                         prikaz("DBEdit1", "Stavke ukupno", s),
-                        TabelaStavki,
+                        Tabela,
                     });
 }
 
@@ -543,7 +508,7 @@ std::vector<TKontrola> inoUputnice(const char *komitent)
         {.Ime = "DBEUcesce", .Naslov = "Jedinična cijena koju plaća VOZ po JM (dev)"},
         {.Ime = "DBEIznos", .Naslov = "Cijena koju plaća VOZ (dev)"},
         vanTaba("DBEdit11", "Stavke ukupno", s),
-        TabelaStavki,
+        Tabela,
     };
 }
 

@@ -2,37 +2,12 @@
 // row and in an edited one, what only shows, what Tab passes by, and what each key does. One row
 // a control or a key (tests/kontrole/README.md).
 #include "tests/kontrole/kontrole.h"
+#include "tests/kontrole/redovi.h"
 
 namespace {
 
 using namespace kontrole;
 using enum TUcinak;
-
-// A name beside a code, or another box that only shows.
-TKontrola prikaz(const char *ime, const char *naslov, const char *izvor)
-{
-    return {.Ime = ime, .Naslov = naslov, .Mijenja = Nikad, .Izvor = izvor};
-}
-
-// F9 in the code opens its pick (or the calendar) while the row is in that state.
-TTipka f9(const char *fokus, const char *dijalog, const char *opis, TStanja u = Unos, const char *uvjet = "")
-{
-    return {.Tipka = "F9", .Opis = opis, .Ucinak = Dijalog, .Cilj = dijalog, .Fokus = fokus, .U = u, .Uvjet = uvjet};
-}
-
-// F9 in the code opens nothing while the row is in that state (the pick button it presses acts
-// only in another state, or for another kind).
-TTipka f9Nista(const char *fokus, const char *opis, TStanja u, const char *uvjet = "", const char *razlog = "")
-{
-    return {.Tipka = "F9",
-            .Opis = opis,
-            .Ucinak = Nista,
-            .Cilj = "",
-            .Fokus = fokus,
-            .U = u,
-            .Uvjet = uvjet,
-            .Razlog = razlog};
-}
 
 // The approvals' description lets each pick act whenever the row is edited, and F9 presses a
 // pick button also while the kind keeps it disabled: the kind's rule holds.
@@ -48,22 +23,10 @@ TTipka f2(bool pritisne = true)
             .Cilj = "spbtnFilter"};
 }
 
-// The navigator's key (F6 insert, F5 edit; with Shift for the navigator of Tag 1) leaves the
-// focus on the box the window names.
-TTipka fokus(const char *tipka, const char *kontrola, const char *opis)
-{
-    return {.Tipka = tipka, .Opis = opis, .Ucinak = Fokus, .Cilj = kontrola};
-}
-
-const char *const Kalendar = "TKalendarForm";
-
 // The membership's description lets the picks beside the commission and the person act while
 // editing, where it makes both boxes read-only.
 const char *const PickNaIzmjeni = "the description's picks act while editing too, which would change a field it makes "
                                   "read-only once the membership is stored";
-
-// The browses' grids only show.
-const TKontrola Tabela{.Ime = "DBGrid1", .Naslov = "the grid", .Mijenja = Nikad};
 
 const std::vector<TProzor> Prozori = {
     {.Klasa = "TIzdPotvrdeForm",
@@ -115,9 +78,9 @@ const std::vector<TProzor> Prozori = {
              f9("DBEPomagalo", "TPomagalaForm", "PomagalaIzbor", Unos, "vrstepot_potv_id=AC"),
              f9Nista("DBEBrPotvrde", "Izbor iz već unesenih potvrda only while browsing", Unos),
              f9Nista("DBEOsigid", "a pick acts only while the row is edited or inserted", Pregled),
-             f9Nista("DBEUstanova", "no institution for kind AC", Unos, "vrstepot_potv_id=AC", ZaVrstu),
-             f9Nista("DBEDrzava", "no country for kind AD", Izmjena, "vrstepot_potv_id=AD", ZaVrstu),
-             f9Nista("DBEPomagalo", "no aid for kind AA", Unos, "vrstepot_potv_id=AA", ZaVrstu),
+             f9Nista("DBEUstanova", "no institution for kind AC", Unos, ZaVrstu, "vrstepot_potv_id=AC"),
+             f9Nista("DBEDrzava", "no country for kind AD", Izmjena, ZaVrstu, "vrstepot_potv_id=AD"),
+             f9Nista("DBEPomagalo", "no aid for kind AA", Unos, ZaVrstu, "vrstepot_potv_id=AA"),
          }},
 
     {.Klasa = "TOpstPotForm",

@@ -3,6 +3,7 @@
 // correction and in his records), what only shows, what Tab passes by, and what each key does.
 // One row a control or a key (tests/kontrole/README.md).
 #include "tests/kontrole/kontrole.h"
+#include "tests/kontrole/redovi.h"
 
 #include "platform/ui/form.h"
 
@@ -16,28 +17,10 @@ namespace {
 using namespace kontrole;
 using enum TUcinak;
 
-// A name beside a code, or another box that only shows.
-TKontrola prikaz(const char *ime, const char *naslov, const char *izvor)
-{
-    return {.Ime = ime, .Naslov = naslov, .Mijenja = Nikad, .Izvor = izvor};
-}
-
 // A postal code typed, for the hidden postal id of `izvor`.
 TKontrola zip(const char *ime, const char *naslov, const char *izvor, unsigned mijenja = UnosIIzmjena)
 {
     return {.Ime = ime, .Naslov = naslov, .Mijenja = mijenja, .Upis = "71210", .Izvor = izvor, .Polje = "ZIP_ZIP_ID"};
-}
-
-// F9 in the field opens its pick (or the calendar) in that state.
-TTipka f9(const char *fokus, const char *dijalog, const char *opis, TStanja u, const char *razlog = "")
-{
-    return {.Tipka = "F9", .Opis = opis, .Ucinak = Dijalog, .Cilj = dijalog, .Fokus = fokus, .U = u, .Razlog = razlog};
-}
-
-// F9 in the field opens nothing in that state: its pick acts in another.
-TTipka f9Nista(const char *fokus, const char *opis, TStanja u, const char *razlog = "")
-{
-    return {.Tipka = "F9", .Opis = opis, .Ucinak = Nista, .Cilj = "", .Fokus = fokus, .U = u, .Razlog = razlog};
 }
 
 TTipka stranica(const char *tipka, const char *stranica, const char *opis)
@@ -45,16 +28,6 @@ TTipka stranica(const char *tipka, const char *stranica, const char *opis)
     return {.Tipka = tipka, .Opis = opis, .Ucinak = Stranica, .Cilj = stranica};
 }
 
-template <typename T>
-std::vector<T> spoji(std::initializer_list<std::vector<T>> dijelovi)
-{
-    std::vector<T> sve;
-    for (const std::vector<T> &d : dijelovi)
-        sve.insert(sve.end(), d.begin(), d.end());
-    return sve;
-}
-
-const char *const Kalendar = "TKalendarForm";
 const char *const Osobe = "TPregledosigForm";
 const char *const Obveznici = "TPregledobvForm";
 const char *const Drzave = "Tdrzavaform";

@@ -2,38 +2,15 @@
 // in a new row and in an edited one, what only shows, and what each key does. One row a control
 // or a key (tests/kontrole/README.md).
 #include "tests/kontrole/kontrole.h"
+#include "tests/kontrole/redovi.h"
 
 namespace {
 
 using namespace kontrole;
 using enum TUcinak;
 
-// A name beside a code, or another box that only shows.
-TKontrola prikaz(const char *ime, const char *naslov, const char *izvor = "")
-{
-    return {.Ime = ime, .Naslov = naslov, .Mijenja = Nikad, .Izvor = izvor};
-}
-
 // A search's box, which the clerk types into as the window stands.
 TKontrola trazi(const char *ime, const char *naslov) { return {.Ime = ime, .Naslov = naslov, .Mijenja = Uvijek}; }
-
-// F9 in the box opens its pick (or the calendar) while its row is in that state.
-TTipka f9(const char *fokus, const char *dijalog, const char *opis, TStanja u = Unos, const char *uvjet = "")
-{
-    return {.Tipka = "F9", .Opis = opis, .Ucinak = Dijalog, .Cilj = dijalog, .Fokus = fokus, .U = u, .Uvjet = uvjet};
-}
-
-// F9 in the box opens nothing while its row is in that state.
-TTipka f9Nista(const char *fokus, const char *opis, TStanja u, const char *razlog = "")
-{
-    return {.Tipka = "F9", .Opis = opis, .Ucinak = Nista, .Cilj = "", .Fokus = fokus, .U = u, .Razlog = razlog};
-}
-
-// The key leaves the focus on the control.
-TTipka fokus(const char *tipka, const char *kontrola, const char *opis, const char *u = "", const char *prije = "")
-{
-    return {.Tipka = tipka, .Opis = opis, .Ucinak = Fokus, .Cilj = kontrola, .Fokus = u, .Prije = prije};
-}
 
 // Alt with the tab's digit shows the tab.
 TTipka stranica(int broj, const char *opis = "the tab with that digit")
@@ -47,7 +24,6 @@ TTipka stranica(int broj, const char *opis = "the tab with that digit")
 // F2 presses the filter toggle (its Tag 999).
 const TTipka F2{.Tipka = "F2", .Opis = "the filter toggle", .Ucinak = Pritisnuto, .Cilj = "spbtnFilter"};
 
-const char *const Kalendar = "TKalendarForm";
 const char *const IzborObveznika = "TPregledobvForm";
 
 // Alt+T opens the transaction accounts while browsing, and nothing while the row is edited.
