@@ -23,7 +23,12 @@ inline const TKontrola Tabela{.Ime = "DBGrid1", .Naslov = "the grid", .Mijenja =
 // `uvjet` gives where it holds only for some kinds.
 inline TTipka f9(const char *fokus, const char *dijalog, const char *opis, TStanja u = Unos, const char *uvjet = "")
 {
-    return {.Tipka = "F9", .Opis = opis, .Ucinak = TUcinak::Dijalog, .Cilj = dijalog, .Fokus = fokus, .U = u,
+    return {.Tipka = "F9",
+            .Opis = opis,
+            .Ucinak = TUcinak::Dijalog,
+            .Cilj = dijalog,
+            .Fokus = fokus,
+            .U = u,
             .Uvjet = uvjet};
 }
 
@@ -31,8 +36,15 @@ inline TTipka f9(const char *fokus, const char *dijalog, const char *opis, TStan
 // another kind.
 inline TTipka f9Nista(const char *fokus, const char *opis, TStanja u, const char *razlog = "", const char *uvjet = "")
 {
-    return {.Tipka = "F9", .Opis = opis, .Ucinak = TUcinak::Nista, .Cilj = "", .Fokus = fokus, .U = u, .Prije = "",
-            .Uvjet = uvjet, .Razlog = razlog};
+    return {.Tipka = "F9",
+            .Opis = opis,
+            .Ucinak = TUcinak::Nista,
+            .Cilj = "",
+            .Fokus = fokus,
+            .U = u,
+            .Prije = "",
+            .Uvjet = uvjet,
+            .Razlog = razlog};
 }
 
 // The key (pressed in `u`, after `prije`) leaves the focus on the control.
