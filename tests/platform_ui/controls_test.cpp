@@ -380,6 +380,31 @@ TEST_F(ControlsTest, AFocusedTabControlTakesTheArrowKeys)
     EXPECT_EQ(Screen->ActiveControl(), strip);
 }
 
+// An arrow chooses the item it lands on, also the only one, which it cannot move from: the clerk
+// chooses an entry of a one-entry list at the keyboard (a single or a multiple choice) and the
+// list clicks, as under Windows. Ctrl moves the cursor alone.
+TEST_F(ControlsTest, AnArrowChoosesTheOnlyItemOfAList)
+{
+    for (bool multi : {false, true}) {
+        SCOPED_TRACE(multi ? "multiple choice" : "single choice");
+        auto *list = make<TListBox>(form, 0, 0, 100, 100);
+        list->SetMultiSelect(multi);
+        list->Items()->Add("Bihać");
+        int clicks = 0;
+        list->OnClick = [&](TObject *) { ++clicks; };
+        form->Show();
+        list->SetFocus();
+        testkit::pump();
+        testkit::pressKey(VK_DOWN, {ssCtrl});
+        EXPECT_FALSE(list->Selected(0));
+        testkit::pressKey(VK_DOWN);
+        EXPECT_TRUE(list->Selected(0));
+        EXPECT_EQ(list->ItemIndex(), 0);
+        EXPECT_EQ(clicks, 1);
+        delete list;
+    }
+}
+
 TEST_F(ControlsTest, SortedListsKeepAlphabeticalOrderWithObjects)
 {
     auto *list = make<TListBox>(form, 0, 0, 100, 100);
