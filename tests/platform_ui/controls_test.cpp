@@ -380,6 +380,34 @@ TEST_F(ControlsTest, AFocusedTabControlTakesTheArrowKeys)
     EXPECT_EQ(Screen->ActiveControl(), strip);
 }
 
+// A tab clicked is chosen as the user chooses it: the strip's, not that of the page control it
+// holds (as the report designer's strip holds its pages).
+TEST_F(ControlsTest, AClickedTabIsChosenAsTheUserChoosesIt)
+{
+    auto *strip = make<TTabControl>(form, 0, 0, 300, 200);
+    for (const char *tab : {"Izvještaj", "Format", "Bandovi"})
+        strip->Tabs()->Add(tab);
+    auto *pages = make<TPageControl>(strip, 0, 0, 280, 150);
+    auto *one = new TTabSheet(form);
+    one->SetPageControl(pages);
+    auto *two = new TTabSheet(form);
+    two->SetPageControl(pages);
+    int stripChanges = 0, pageChanges = 0;
+    strip->OnChange = [&](TObject *) { ++stripChanges; };
+    pages->OnChange = [&](TObject *) { ++pageChanges; };
+    form->Show();
+    testkit::pump();
+
+    testkit::clickTab(strip, 2);
+    EXPECT_EQ(strip->TabIndex(), 2);
+    EXPECT_EQ(stripChanges, 1);
+    EXPECT_EQ(pages->ActivePage(), one);
+    testkit::clickTab(pages, 1);
+    EXPECT_EQ(pages->ActivePage(), two);
+    EXPECT_EQ(pageChanges, 1);
+    EXPECT_EQ(strip->TabIndex(), 2);
+}
+
 // An arrow chooses the item it lands on, also the only one, which it cannot move from: the clerk
 // chooses an entry of a one-entry list at the keyboard (a single or a multiple choice) and the
 // list clicks, as under Windows. Ctrl moves the cursor alone.
