@@ -53,6 +53,13 @@ void pokreniIzvjestaj()
     PokreniIzvjestaj(DirektorijIzvjestaja + "/Izdate legitimacije/Izdate legitimacije od datuma.izv");
 }
 
+// A demo report of many pages (the insured by date of birth, with no parameter to answer).
+void pokreniVisestranicni()
+{
+    demoIzvjestaji();
+    PokreniIzvjestaj(DirektorijIzvjestaja + "/Izvjestaji o osiguranim licima/Osigurana lica po datumu rodjenja.izv");
+}
+
 // The print selection of each agreement country: one design, the same rows.
 TProzor izborZaPrint(const char *klasa, void (*otvori)())
 {
@@ -123,12 +130,39 @@ const std::vector<TProzor> Prozori = {
                 .Fokus = "editVrijednost"}}},
 
     {.Klasa = "TRepPrintPreview",
-     .Otvori = pokreniIzvjestaj,
+     .Otvori = pokreniVisestranicni,
      .Dugme = "bitbtnPreview",
      .Kontrole =
          {
              {.Ime = "ZoomEdit", .Naslov = "the zoom in per cent", .Mijenja = Uvijek, .Upis = "50"},
              {.Ime = "PageEdit", .Naslov = "the page number", .Mijenja = Uvijek, .Upis = "2"},
+         },
+     // The page the viewer shows is read from its status line ("Page 2 of 5"): the page edit
+     // holds what was typed into it.
+     .Tipke =
+         {
+             {.Tipka = "Ctrl+End", .Opis = "Last Page", .Ucinak = Tekst, .Cilj = "StatusBar"},
+             {.Tipka = "Ctrl+Home", .Opis = "First Page", .Ucinak = Tekst, .Cilj = "StatusBar"},
+             {.Tipka = "Ctrl+PgDn", .Opis = "Next Page", .Ucinak = Tekst, .Cilj = "StatusBar"},
+             {.Tipka = "Ctrl+PgUp", .Opis = "Prior Page", .Ucinak = Tekst, .Cilj = "StatusBar"},
+             {.Tipka = "Enter",
+              .Opis = "the page typed into the page edit",
+              .Ucinak = Tekst,
+              .Cilj = "StatusBar",
+              .Fokus = "PageEdit",
+              .Prije = "3"},
+             {.Tipka = "Enter",
+              .Opis = "a zoom typed releases the zoom buttons",
+              .Ucinak = Pritisnuto,
+              .Cilj = "WholePageButton",
+              .Fokus = "ZoomEdit",
+              .Prije = "5 0"},
+             {.Tipka = "Enter",
+              .Opis = "the zoom typed, 300 per cent, is the viewer's greatest, 250",
+              .Ucinak = Tekst,
+              .Cilj = "ZoomEdit",
+              .Fokus = "ZoomEdit",
+              .Prije = "3 0 0"},
          }},
 
     {.Klasa = "TRepPrintDialog",
