@@ -174,11 +174,14 @@ const std::vector<TProzor> Prozori = {
              {.Ime = "PagesEdit", .Naslov = "Pages", .Mijenja = Uvijek, .Upis = "1,3"},
          }},
 
+    // A stored report, so that its lists hold fields, labels, sum fields and a parameter. Its tabs
+    // after the first are chosen by a click: the description gives them no key. The samples of a
+    // font, a colour or a frame and the speed buttons are clicked, not typed into.
     {.Klasa = "TLayoutForm",
      .Otvori =
          [] {
              demoIzvjestaji();
-             NoviIzvjestaj();
+             OtvoriIzvjestaj(DirektorijIzvjestaja + "/Hronoloski izvjestaji/Izvodi hronoloski.izv");
          },
      .Kontrole =
          {
@@ -186,13 +189,65 @@ const std::vector<TProzor> Prozori = {
              {.Ime = "cboxKategorije", .Naslov = "the category", .Mijenja = Uvijek},
              {.Ime = "Memo1", .Naslov = "the description", .Mijenja = Uvijek},
              {.Ime = "SpinEdit1", .Naslov = "Minimalni razmak između dvije pozicije polja", .Mijenja = Uvijek},
+             // "Format"
+             {.Ime = "Kolone", .Naslov = "the columns", .Mijenja = Uvijek, .Upis = "2", .Klik = "TC:Format"},
+             {.Ime = "Lijevo1", .Naslov = "Margine: left", .Mijenja = Uvijek, .Upis = "12"},
+             {.Ime = "Vrh1", .Naslov = "Margine: top", .Mijenja = Uvijek, .Upis = "12"},
+             {.Ime = "Desno1", .Naslov = "Margine: right", .Mijenja = Uvijek, .Upis = "12"},
+             {.Ime = "Dno1", .Naslov = "Margine: bottom", .Mijenja = Uvijek, .Upis = "12"},
+             {.Ime = "cboxStranica", .Naslov = "the paper", .Mijenja = Uvijek},
+             {.Ime = "cboxOrjentacija", .Naslov = "the orientation", .Mijenja = Uvijek},
+             // "Bandovi"
+             {.Ime = "cboxSegment", .Naslov = "the band", .Mijenja = Uvijek, .Klik = "TC:Bandovi"},
+             {.Ime = "Visina", .Naslov = "the band's height", .Mijenja = Uvijek},
+             {.Ime = "cboxImaChildBand", .Naslov = "the band's child band", .Mijenja = Uvijek},
+             {.Ime = "cboxNovaKolona", .Naslov = "počni novu kolonu", .Mijenja = Uvijek},
+             {.Ime = "cboxNovaStranica", .Naslov = "počni novu stranicu", .Mijenja = Uvijek},
+             // "Sekcije": the column chosen above is added as a section, so that the list has one.
+             {.Ime = "cboxPoljazasekcije", .Naslov = "Sekcija po polju", .Mijenja = Uvijek, .Klik = "TC:Sekcije"},
+             {.Ime = "lboxSekcijeizvjestaja", .Naslov = "the sections", .Mijenja = Uvijek, .Klik = "btnDodajSekciju"},
+             // The lists of the controls, a tab each; the controls beside them serve all six.
+             {.Ime = "lboxPoljaizvjestaja",
+              .Naslov = "the data fields",
+              .Mijenja = Uvijek,
+              .Klik = "TC:Polja (iz SQL upita)"},
+             {.Ime = "lboxSumpolja", .Naslov = "the sum fields", .Mijenja = Uvijek, .Klik = "TC:Sumarna polja"},
+             {.Ime = "lboxLabelepolja", .Naslov = "the labels", .Mijenja = Uvijek, .Klik = "TC:Labele"},
+             {.Ime = "editLabela", .Naslov = "the label's caption", .Mijenja = Uvijek},
+             {.Ime = "lboxPosebnapolja", .Naslov = "the special fields", .Mijenja = Uvijek, .Klik = "TC:Posebna polja"},
+             {.Ime = "lboxTekstpolja", .Naslov = "the text fields", .Mijenja = Uvijek, .Klik = "TC:Tekst polja"},
+             {.Ime = "editTekst", .Naslov = "the text field's text", .Mijenja = Uvijek},
+             {.Ime = "lboxParametri", .Naslov = "the parameters", .Mijenja = Uvijek, .Klik = "TC:Parametri"},
+             {.Ime = "cboxSegmentizapolja", .Naslov = "the control's band", .Mijenja = Uvijek},
+             {.Ime = "seLijevo", .Naslov = "the control's left", .Mijenja = Uvijek},
+             {.Ime = "seVrh", .Naslov = "the control's top", .Mijenja = Uvijek},
+             {.Ime = "seVisina", .Naslov = "the control's height", .Mijenja = Uvijek},
+             {.Ime = "seSirina", .Naslov = "the control's width", .Mijenja = Uvijek},
          },
-     .Tipke = {{.Tipka = "Tab",
-                .Opis = "from the tab strip to its page (\"Format\")",
-                .Ucinak = Fokus,
-                .Cilj = "Kolone",
-                .Fokus = "TC",
-                .Prije = "Right"}}},
+     .Tipke =
+         {
+             {.Tipka = "Tab",
+              .Opis = "from the tab strip to its page (\"Format\")",
+              .Ucinak = Fokus,
+              .Cilj = "Kolone",
+              .Fokus = "TC",
+              .Prije = "Right",
+              .Klik = "TC:Izvještaj"},
+             {.Tipka = "Enter",
+              .Opis = "\"Zapamti izmjene\" of the labels: the chosen label takes the caption",
+              .Ucinak = Tekst,
+              .Cilj = "lboxLabelepolja",
+              .Fokus = "editLabela",
+              .Prije = "X",
+              .Klik = "TC:Labele"},
+             {.Tipka = "Enter",
+              .Opis = "\"Zapamti izmjene\" of the text fields: the chosen one takes the text",
+              .Ucinak = Tekst,
+              .Cilj = "lboxTekstpolja",
+              .Fokus = "editTekst",
+              .Prije = "X",
+              .Klik = "TC:Tekst polja"},
+         }},
 
     {.Klasa = "TPROkvirForm",
      .Otvori =
