@@ -70,9 +70,10 @@ TRepPrintPreview::TRepPrintPreview(TComponent *AOwner) : TRepCustomPreviewer(AOw
     FirstButton = button(rgFirstPage);
     PriorButton = button(rgPriorPage);
     PageEdit = edit("!99999;1; ", 48);
-    // Named after their members, so that the keyboard's tests find them.
+    // Named after their members, so that the keyboard's tests find them (the status line too).
     ZoomEdit->SetName("ZoomEdit");
     PageEdit->SetName("PageEdit");
+    WholePageButton->SetName("WholePageButton");
     NextButton = button(rgNextPage);
     LastButton = button(rgLastPage);
     CloseButton = new TButton(this);
@@ -85,6 +86,7 @@ TRepPrintPreview::TRepPrintPreview(TComponent *AOwner) : TRepCustomPreviewer(AOw
     StatusBar->SetParent(this);
     StatusBar->SetAlign(alBottom);
     StatusBar->SetSimplePanel(true);
+    StatusBar->SetName("StatusBar");
     Viewer = new TRepViewer(this);
     Viewer->SetParent(this);
     Viewer->SetAlign(alClient);

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QTabBar>
 #include <QWidget>
 
 #include <cstdlib>
@@ -98,18 +99,23 @@ void typeText(const std::string &utf8)
     pump(5);
 }
 
-// A press of the left button at the control's centre (a plain one, or the second of a double
+// A press of the left button at the point of the widget (a plain one, or the second of a double
 // click), then its release.
+static void pressAndRelease(QWidget *w, const QPointF &at, QEvent::Type press)
+{
+    const QPointF global = w->mapToGlobal(at);
+    QMouseEvent down(press, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &down);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+    pump(10);
+}
+
+// The same at the control's centre.
 static void pressAndRelease(TControl *control, QEvent::Type press)
 {
     QWidget *w = widgetOf(control);
-    const QPointF centre(w->width() / 2, w->height() / 2);
-    const QPointF global = w->mapToGlobal(centre);
-    QMouseEvent down(press, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &down);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
-    pump(10);
+    pressAndRelease(w, QPointF(w->width() / 2, w->height() / 2), press);
 }
 
 void doubleClick(TControl *control)
@@ -119,6 +125,15 @@ void doubleClick(TControl *control)
 }
 
 void click(TControl *control) { pressAndRelease(control, QEvent::MouseButtonPress); }
+
+void clickTab(TWinControl *tabs, int index)
+{
+    // the strip's own bar, not one of a page control on one of its pages
+    QTabBar *bar = widgetOf(tabs)->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!bar || index < 0 || index >= bar->count())
+        return;
+    pressAndRelease(bar, QPointF(bar->tabRect(index).center()), QEvent::MouseButtonPress);
+}
 
 void mouse(TControl *control, unsigned message, int x, int y)
 {

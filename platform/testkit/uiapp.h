@@ -32,6 +32,8 @@ void typeText(const std::string &utf8);
 void click(TControl *control);
 // Double-clicks it, as the clerk opens what a box's double click opens.
 void doubleClick(TControl *control);
+// Clicks tab `index` of a tab strip or a page control, as the user chooses it.
+void clickTab(TWinControl *tabs, int index);
 // Sends one left-button message (WM_LBUTTONDOWN, WM_LBUTTONUP, or WM_MOUSEMOVE with the button
 // held) at the position in the control's widget, through the whole input path; a scrolled view
 // (a list, a grid) gets it in its viewport.

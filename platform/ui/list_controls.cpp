@@ -12,10 +12,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <iterator>
 
 // TComboBox ---------------------------------------------------------------------------------------------------
 
@@ -203,6 +207,19 @@ public:
     std::function<void(int from, int to)> moved;
 
 protected:
+    // A key that moves the cursor chooses the item it lands on, also where it cannot move (the
+    // only item, or the first when nothing is chosen yet), as under Windows; Ctrl moves it alone.
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        QListWidget::keyPressEvent(e);
+        static const int moves[] = {Qt::Key_Up,  Qt::Key_Down,   Qt::Key_Home,
+                                    Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown};
+        if (std::find(std::begin(moves), std::end(moves), e->key()) == std::end(moves) ||
+            (e->modifiers() & Qt::ControlModifier))
+            return;
+        if (QListWidgetItem *current = currentItem(); current && !current->isSelected())
+            setCurrentItem(current, QItemSelectionModel::ClearAndSelect);
+    }
     void mousePressEvent(QMouseEvent *e) override
     {
         QListWidget::mousePressEvent(e);

@@ -250,7 +250,10 @@ void TCustomMaskEdit::KeyPress(char16_t &key)
         MessageBeep();
         return;
     }
-    putAt(pos, converted);
+    // A character typed over a selection replaces it: the selected positions blank again.
+    QString text = edit->hasSelectedText() ? TCustomMaskEditPrivate::selectionBlanked(this)
+                                           : TCustomMaskEditPrivate::paddedText(this);
+    text[pos] = QChar(converted);
     const int next = editablePos(pos + 1, true);
-    edit->setCursorPosition(next >= 0 ? next : mask_.EditLength());
+    TCustomMaskEditPrivate::storeTyped(this, text, next >= 0 ? next : mask_.EditLength());
 }

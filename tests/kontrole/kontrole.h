@@ -54,7 +54,8 @@ struct TKontrola {
     // (a page to show, which fills its records when it is shown; a search panel to fold).
     const char *Put = "";
     // A control clicked before, where it shows, for what no key of the description does (a search
-    // part's expand button, an option that shows the box).
+    // part's expand button, an option that shows the box); "strip:caption" the tab of that caption
+    // of a tab strip or a page control, where the description gives no key for the page.
     const char *Klik = "";
     // A control bound to no field: the data source and field it stands for. One that stands for
     // none (a search's box, a login's edits) is tried once, as the window stands: Pregled in
@@ -87,7 +88,7 @@ enum class TUcinak {
     Prazno,        // the box Cilj, typed into first where empty (and the key pressed there), shows no text
     Odustano,      // the data set the key acts on browses again with the rows it had: its new or changed row dropped
     Stranica,      // the page Cilj is shown
-    Tekst,         // the control Cilj shows another text (a calendar's date, a preview's page)
+    Tekst,         // the control Cilj shows another text (a calendar's date, a list's entries, a preview's page)
     Zatvoren,      // the window closes (the table's last key)
     Nista,         // no window opens or shows
 };
@@ -107,6 +108,8 @@ struct TTipka {
     const char *Razlog = "";
     // Keys that show the control's page before its data set is brought into the state.
     const char *Put = "";
+    // A control clicked then, where it shows, before the focus is put (TKontrola's Klik: a tab).
+    const char *Klik = "";
 };
 
 // Text typed into a control as the clerk types it, then Tab.

@@ -26,6 +26,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/misc.h"
 #include "platform/ui/std_controls.h"
+#include "platform/ui/views.h"
 #include "shell/DBDateEdit.h"
 #include "shell/FSDBNav.h"
 #include "shell/Main.h"
@@ -95,6 +96,18 @@ String prikaz(TControl *c)
         return IntToStr(int(r->Checked()));
     if (auto *l = dynamic_cast<TComboBox *>(c))
         return IntToStr(l->ItemIndex()) + ":" + l->Text();
+    // a list its entries, the chosen ones marked
+    if (auto *l = dynamic_cast<TCustomListBox *>(c)) {
+        String stavke = IntToStr(l->ItemIndex()) + ":";
+        for (int i = 0; i < l->Items()->Count(); ++i)
+            stavke += (l->Selected(i) ? "*" : "") + l->Items()->Strings(i) + "|";
+        return stavke;
+    }
+    if (auto *t = dynamic_cast<TTreeView *>(c))
+        return t->Selected() ? t->Selected()->Text() : String();
+    // a status line its one text (a preview's page)
+    if (auto *s = dynamic_cast<TStatusBar *>(c); s && s->SimplePanel())
+        return s->SimpleText();
     // a grid its current cell, with what its cell editor holds where the row takes it
     if (auto *g = dynamic_cast<TDBGrid *>(c)) {
         TDataSet *d = g->DataSource() ? g->DataSource()->DataSet() : nullptr;
@@ -292,6 +305,33 @@ private:
         if (!c)
             ADD_FAILURE() << forma_->ClassName() << " has no control " << ime;
         return c;
+    }
+
+    // The control clicked where it shows; "strip:caption" the tab of that caption of a tab strip or
+    // a page control.
+    void klikni(const char *klik)
+    {
+        const std::string ime(klik);
+        const size_t dvotacka = ime.find(':');
+        TControl *k = ime.empty() ? nullptr : nadji(ime.substr(0, dvotacka).c_str());
+        if (!k || !k->Showing())
+            return;
+        if (dvotacka == std::string::npos) {
+            testkit::click(k);
+            return;
+        }
+        const String kartica(ime.substr(dvotacka + 1));
+        int i = -1;
+        if (auto *traka = dynamic_cast<TTabControl *>(k))
+            i = traka->Tabs()->IndexOf(kartica);
+        else if (auto *stranice = dynamic_cast<TPageControl *>(k))
+            for (int p = 0; p < stranice->PageCount(); ++p)
+                if (stranice->Pages(p)->Caption() == kartica)
+                    i = p;
+        if (i < 0)
+            ADD_FAILURE() << forma_->ClassName() << " has no tab " << klik;
+        else
+            testkit::clickTab(static_cast<TWinControl *>(k), i);
     }
 
     TFSDBNavigator *navigator(TDataSource *izvor)
@@ -527,8 +567,9 @@ private:
             return promijenjeno();
         }
         const bool grupa = dynamic_cast<TRadioGroup *>(c) || dynamic_cast<TRadioButton *>(c);
-        if (grupa || dynamic_cast<TComboBox *>(c)) {
-            // Space selects in a group; in a list it would open the list's popup and leave it open
+        if (grupa || dynamic_cast<TComboBox *>(c) || dynamic_cast<TCustomListBox *>(c) ||
+            dynamic_cast<TTreeView *>(c)) {
+            // Space selects in a group; in a drop-down list it would open the popup and leave it open
             std::vector<const char *> tipke = {"Down", "Up", "Right", "Left"};
             if (grupa)
                 tipke.push_back("Space");
@@ -611,8 +652,7 @@ private:
         const bool mijenja = (red.Mijenja & stanje) != 0;
         const bool klikom = (red.Klikom & stanje) != 0;
         auto *w = dynamic_cast<TWinControl *>(c);
-        if (TControl *k = *red.Klik ? nadji(red.Klik) : nullptr; k && k->Showing())
-            testkit::click(k);
+        klikni(red.Klik);
         std::string put;
         // Tab never lands on a control out of the tab order (an option button's group is one
         // stop), nor on one that cannot take the focus; it is not tried there, as leaving the box
@@ -680,6 +720,7 @@ private:
         if (!uStanje(izvor, t.U, t.Put) || !postavi(izvor, uvjet, uvjet.Vrijednosti.front()))
             return;
         aktiviraj();
+        klikni(t.Klik);
         if (auto *w = dynamic_cast<TWinControl *>(fokus)) {
             if (!w->CanFocus()) {
                 ADD_FAILURE() << t.Fokus << " cannot take the focus";

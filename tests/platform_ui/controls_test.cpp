@@ -380,6 +380,59 @@ TEST_F(ControlsTest, AFocusedTabControlTakesTheArrowKeys)
     EXPECT_EQ(Screen->ActiveControl(), strip);
 }
 
+// A tab clicked is chosen as the user chooses it: the strip's, not that of the page control it
+// holds (as the report designer's strip holds its pages).
+TEST_F(ControlsTest, AClickedTabIsChosenAsTheUserChoosesIt)
+{
+    auto *strip = make<TTabControl>(form, 0, 0, 300, 200);
+    for (const char *tab : {"Izvještaj", "Format", "Bandovi"})
+        strip->Tabs()->Add(tab);
+    auto *pages = make<TPageControl>(strip, 0, 0, 280, 150);
+    auto *one = new TTabSheet(form);
+    one->SetPageControl(pages);
+    auto *two = new TTabSheet(form);
+    two->SetPageControl(pages);
+    int stripChanges = 0, pageChanges = 0;
+    strip->OnChange = [&](TObject *) { ++stripChanges; };
+    pages->OnChange = [&](TObject *) { ++pageChanges; };
+    form->Show();
+    testkit::pump();
+
+    testkit::clickTab(strip, 2);
+    EXPECT_EQ(strip->TabIndex(), 2);
+    EXPECT_EQ(stripChanges, 1);
+    EXPECT_EQ(pages->ActivePage(), one);
+    testkit::clickTab(pages, 1);
+    EXPECT_EQ(pages->ActivePage(), two);
+    EXPECT_EQ(pageChanges, 1);
+    EXPECT_EQ(strip->TabIndex(), 2);
+}
+
+// An arrow chooses the item it lands on, also the only one, which it cannot move from: the clerk
+// chooses an entry of a one-entry list at the keyboard (a single or a multiple choice) and the
+// list clicks, as under Windows. Ctrl moves the cursor alone.
+TEST_F(ControlsTest, AnArrowChoosesTheOnlyItemOfAList)
+{
+    for (bool multi : {false, true}) {
+        SCOPED_TRACE(multi ? "multiple choice" : "single choice");
+        auto *list = make<TListBox>(form, 0, 0, 100, 100);
+        list->SetMultiSelect(multi);
+        list->Items()->Add("Bihać");
+        int clicks = 0;
+        list->OnClick = [&](TObject *) { ++clicks; };
+        form->Show();
+        list->SetFocus();
+        testkit::pump();
+        testkit::pressKey(VK_DOWN, {ssCtrl});
+        EXPECT_FALSE(list->Selected(0));
+        testkit::pressKey(VK_DOWN);
+        EXPECT_TRUE(list->Selected(0));
+        EXPECT_EQ(list->ItemIndex(), 0);
+        EXPECT_EQ(clicks, 1);
+        delete list;
+    }
+}
+
 TEST_F(ControlsTest, SortedListsKeepAlphabeticalOrderWithObjects)
 {
     auto *list = make<TListBox>(form, 0, 0, 100, 100);

@@ -65,6 +65,31 @@ TEST_F(ServicesTest, MaskEditTypesOverTheMaskAndChecksOnExit)
     EXPECT_TRUE(next->Focused());
 }
 
+// A character typed over a selection replaces it, as over the whole text an edit selects when it
+// is entered: the positions selected are blank again, the character at the first of them.
+TEST_F(ServicesTest, MaskEditTypingReplacesTheSelection)
+{
+    auto *form = Construct<TForm>(Application);
+    auto *date = new TMaskEdit(form);
+    date->SetParent(form);
+    date->SetEditMask("!99/99/9999;1; ");
+    date->SetText("12.04.2026");
+    form->Show();
+    testkit::pump();
+    ASSERT_TRUE(date->Focused());
+
+    date->SetSelStart(3);
+    date->SetSelLength(5);
+    testkit::typeText("0");
+    EXPECT_EQ(date->EditText(), String("12.0 .  26"));
+    date->SelectAll();
+    testkit::typeText("3");
+    EXPECT_EQ(date->EditText(), String("3 .  .    "));
+    date->SelectAll();
+    testkit::typeText("x");  // refused: the text stays
+    EXPECT_EQ(date->EditText(), String("3 .  .    "));
+}
+
 // Picks an entry of the context menu that opens next, as the operator would.
 void pickFromNextMenu(const QString &entry)
 {
