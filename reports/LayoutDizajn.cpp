@@ -278,8 +278,10 @@ void TLayoutForm::napraviFormatKarticu()
         polje->OnChange = [this, polje, i](TObject *) {
             if (prikazujem_)
                 return;
-            const double mm = StrToFloat(Trim(polje->Text()));
-            if (mm <= 0)
+            // Typed over the shown margin, the box passes through texts that are no number yet
+            // ("1 ,  "): the margin waits for one.
+            double mm = 0;
+            if (!TryStrToFloat(Trim(polje->Text()), mm) || mm <= 0)
                 return;
             double *margina[] = {&PR->Page().LeftMargin, &PR->Page().TopMargin, &PR->Page().RightMargin,
                                  &PR->Page().BottomMargin};

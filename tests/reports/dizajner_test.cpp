@@ -12,6 +12,7 @@
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/keyboard.h"
+#include "platform/ui/maskedit.h"
 #include "platform/ui/spinedit.h"
 #include "platform/ui/std_controls.h"
 #include "reports/LayoutDizajn.h"
@@ -490,6 +491,25 @@ TEST_F(Dizajner, ThePreviewNumbersSectionsAndRowsAndSaysWhyItFailed)
     ASSERT_EQ(script.requests().size(), 1u);
     EXPECT_EQ(Pos("Izvještaj nije generisan zbog greške -\r\n", script.requests()[0].text), 1);
     EXPECT_GT(Length(script.requests()[0].text), 40) << "and the server's error";
+}
+
+// A margin typed over the one shown (its box selects it when entered) passes through texts that
+// are no number yet ("1 ,  "): they leave the margin as it was and say nothing, and the whole
+// number takes.
+TEST_F(Dizajner, AMarginTypedTakesOnlyOnceItIsANumber)
+{
+    f->Show();
+    testkit::clickTab(f->TC, 1);
+    f->Lijevo1->SetFocus();
+    testkit::pump();
+    testkit::DialogScript script;
+    testkit::typeText("1");
+    testkit::pump();
+    EXPECT_DOUBLE_EQ(f->PR->Page().LeftMargin, 10) << f->Lijevo1->Text();
+    testkit::typeText("525");
+    testkit::pump();
+    EXPECT_EQ(script.requests().size(), 0u) << "no message while the number is typed";
+    EXPECT_DOUBLE_EQ(f->PR->Page().LeftMargin, 15.25) << f->Lijevo1->Text();
 }
 
 TEST_F(Dizajner, TheFrameEditorChangesTheFrameAtOnceAndClosesWhenLeft)
