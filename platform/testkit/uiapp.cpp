@@ -4,6 +4,7 @@
 #include "platform/testkit/uiapp.h"
 
 #include "platform/core/qtstring_p.h"
+#include "platform/ui/containers.h"
 #include "platform/ui/keyboard_p.h"
 
 #include <QAbstractScrollArea>
@@ -17,6 +18,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <cstdlib>
@@ -98,18 +101,22 @@ void typeText(const std::string &utf8)
     pump(5);
 }
 
-// A press of the left button at the control's centre (a plain one, or the second of a double
+// A press of the left button at the point of the widget (a plain one, or the second of a double
 // click), then its release.
+static void pressAndRelease(QWidget *w, QPointF point, QEvent::Type press)
+{
+    const QPointF global = w->mapToGlobal(point);
+    QMouseEvent down(press, point, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &down);
+    QMouseEvent release(QEvent::MouseButtonRelease, point, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+    pump(10);
+}
+
 static void pressAndRelease(TControl *control, QEvent::Type press)
 {
     QWidget *w = widgetOf(control);
-    const QPointF centre(w->width() / 2, w->height() / 2);
-    const QPointF global = w->mapToGlobal(centre);
-    QMouseEvent down(press, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &down);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
-    pump(10);
+    pressAndRelease(w, QPointF(w->width() / 2, w->height() / 2), press);
 }
 
 void doubleClick(TControl *control)
@@ -119,6 +126,13 @@ void doubleClick(TControl *control)
 }
 
 void click(TControl *control) { pressAndRelease(control, QEvent::MouseButtonPress); }
+
+void clickTab(TTabSheet *page)
+{
+    auto *pages = static_cast<QTabWidget *>(widgetOf(page->PageControl()));
+    QTabBar *tabs = pages->tabBar();
+    pressAndRelease(tabs, tabs->tabRect(pages->indexOf(widgetOf(page))).center(), QEvent::MouseButtonPress);
+}
 
 void mouse(TControl *control, unsigned message, int x, int y)
 {

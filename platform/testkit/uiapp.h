@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+class TTabSheet;
+
 namespace testkit {
 
 // Creates the platform's application once per test program (offscreen) and returns it.
@@ -32,6 +34,8 @@ void typeText(const std::string &utf8);
 void click(TControl *control);
 // Double-clicks it, as the clerk opens what a box's double click opens.
 void doubleClick(TControl *control);
+// Clicks the tab of a page control's page, as the clerk shows the page.
+void clickTab(TTabSheet *page);
 // Sends one left-button message (WM_LBUTTONDOWN, WM_LBUTTONUP, or WM_MOUSEMOVE with the button
 // held) at the position in the control's widget, through the whole input path; a scrolled view
 // (a list, a grid) gets it in its viewport.
