@@ -26,10 +26,12 @@
 #include "platform/ui/form.h"
 #include "platform/ui/misc.h"
 #include "platform/ui/std_controls.h"
+#include "platform/ui/views.h"
 #include "shell/DBDateEdit.h"
 #include "shell/FSDBNav.h"
 #include "shell/Main.h"
 
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -84,6 +86,27 @@ String vrijednost(TField *f)
     return f->IsNull() ? String("<null>") : f->AsString();
 }
 
+// The picture (a mark) of each node of the tree, in order.
+std::vector<int> slikeCvorova(TTreeView *t)
+{
+    std::vector<int> slike;
+    for (TTreeNode *n = t ? t->Items()->GetFirstNode() : nullptr; n; n = n->GetNext())
+        slike.push_back(n->ImageIndex());
+    return slike;
+}
+
+// How many nodes of the tree show each picture.
+String slike(TTreeView *t)
+{
+    std::map<int, int> broj;
+    for (const int slika : slikeCvorova(t))
+        ++broj[slika];
+    String opis;
+    for (const auto &[slika, cvorova] : broj)
+        opis += " " + IntToStr(slika) + ":" + IntToStr(cvorova);
+    return opis;
+}
+
 // What the clerk sees in the control.
 String prikaz(TControl *c)
 {
@@ -95,6 +118,21 @@ String prikaz(TControl *c)
         return IntToStr(int(r->Checked()));
     if (auto *l = dynamic_cast<TComboBox *>(c))
         return IntToStr(l->ItemIndex()) + ":" + l->Text();
+    // a list the items selected in it
+    if (auto *l = dynamic_cast<TCustomListBox *>(c)) {
+        String izabrani;
+        for (int i = 0; i < l->Items()->Count(); ++i)
+            if (l->MultiSelect() ? l->Selected(i) : i == l->ItemIndex())
+                izabrani += (izabrani.IsEmpty() ? "" : ",") + IntToStr(i);
+        return izabrani;
+    }
+    // a tree its selected node (its place, text and picture), and how many nodes show each picture
+    if (auto *t = dynamic_cast<TTreeView *>(c)) {
+        const TTreeNode *n = t->Selected();
+        const String izabran =
+            n ? IntToStr(n->AbsoluteIndex()) + ". " + n->Text() + " (" + IntToStr(n->ImageIndex()) + ")" : "";
+        return izabran + "; " + IntToStr(t->Items()->Count()) + " nodes;" + slike(t);
+    }
     // a grid its current cell, with what its cell editor holds where the row takes it
     if (auto *g = dynamic_cast<TDBGrid *>(c)) {
         TDataSet *d = g->DataSource() ? g->DataSource()->DataSet() : nullptr;
@@ -142,6 +180,17 @@ bool seVidi(TControl *c)
         if (!c->Visible() && !dynamic_cast<TTabSheet *>(c))
             return false;
     return true;
+}
+
+// A control clicked where it shows; a page by its tab, as the clerk shows it.
+void klikni(TControl *c)
+{
+    if (auto *stranica = dynamic_cast<TTabSheet *>(c); stranica && stranica->PageControl()) {
+        if (stranica->PageControl()->Showing())
+            testkit::clickTab(stranica);
+    } else if (c && c->Showing()) {
+        testkit::click(c);
+    }
 }
 
 // The text typed into the form's control, then Tab.
@@ -222,6 +271,8 @@ public:
     std::set<std::string> Otvoreni;
     // The modal window answered as the clerk answers it, once, while a way into a state is taken.
     const TOdgovor *Odgovor = nullptr;
+    // The message boxes asked, and answered, meanwhile.
+    const testkit::DialogScript *Poruke = nullptr;
     bool Odgovoreno = false;
 
     std::string OpisOtvorenih() const
@@ -539,6 +590,28 @@ private:
             }
             return false;
         }
+        if (auto *lista = dynamic_cast<TCustomListBox *>(c)) {
+            // an arrow selects an item; where several are selectable, Home the first and
+            // Shift+Down the next one with it
+            if (lista->MultiSelect()) {
+                Pritisni("Home Shift+Down");
+                return promijenjeno();
+            }
+            for (const char *tipka : {"Down", "Up"}) {
+                Pritisni(tipka);
+                if (promijenjeno())
+                    return true;
+            }
+            return false;
+        }
+        if (auto *stablo = dynamic_cast<TTreeView *>(c)) {
+            // a click on the node in its middle marks it: a picture changes, not the selection only
+            const String oznake = slike(stablo);
+            for (const unsigned poruka : {WM_LBUTTONDOWN, WM_LBUTTONUP})
+                testkit::mouse(c, poruka, c->Width() / 2, c->Height() / 2);
+            testkit::pump(0);
+            return slike(stablo) != oznake;
+        }
         testkit::typeText(upis(c, red));
         return promijenjeno();
     }
@@ -611,8 +684,8 @@ private:
         const bool mijenja = (red.Mijenja & stanje) != 0;
         const bool klikom = (red.Klikom & stanje) != 0;
         auto *w = dynamic_cast<TWinControl *>(c);
-        if (TControl *k = *red.Klik ? nadji(red.Klik) : nullptr; k && k->Showing())
-            testkit::click(k);
+        if (*red.Klik)
+            klikni(nadji(red.Klik));
         std::string put;
         // Tab never lands on a control out of the tab order (an option button's group is one
         // stop), nor on one that cannot take the focus; it is not tried there, as leaving the box
@@ -680,6 +753,8 @@ private:
         if (!uStanje(izvor, t.U, t.Put) || !postavi(izvor, uvjet, uvjet.Vrijednosti.front()))
             return;
         aktiviraj();
+        if (*t.Klik)
+            klikni(nadji(t.Klik));
         if (auto *w = dynamic_cast<TWinControl *>(fokus)) {
             if (!w->CanFocus()) {
                 ADD_FAILURE() << t.Fokus << " cannot take the focus";
@@ -691,7 +766,10 @@ private:
         if (*t.Prije)
             Pritisni(t.Prije);
         const bool prozor = t.Ucinak == TUcinak::Dijalog || t.Ucinak == TUcinak::Prozor || t.Ucinak == TUcinak::Nista;
-        const bool bezCilja = prozor || t.Ucinak == TUcinak::Zatvoren || t.Ucinak == TUcinak::Odustano;
+        // a text, a class or nothing in place of a control
+        const bool bezCilja = prozor || t.Ucinak == TUcinak::Zatvoren || t.Ucinak == TUcinak::Odustano ||
+                              t.Ucinak == TUcinak::Kopirano || t.Ucinak == TUcinak::Nekopirano ||
+                              t.Ucinak == TUcinak::Pitanje;
         TControl *cilj = bezCilja ? nullptr : nadji(t.Cilj);
         auto *dugme = dynamic_cast<TSpeedButton *>(cilj);
         const bool dolje = dugme && dugme->Down();
@@ -705,6 +783,18 @@ private:
             EXPECT_FALSE(kutija->Text().IsEmpty()) << t.Cilj << " takes no text";
         }
         const String tekst = cilj ? prikaz(cilj) : String();
+        auto *stablo = dynamic_cast<TTreeView *>(cilj);
+        const int cvorova = stablo ? stablo->Items()->Count() : 0;
+        const std::vector<int> oznake = slikeCvorova(stablo);
+        TTreeNode *izabran = stablo ? stablo->Selected() : nullptr;
+        const String tekstIzabranog = izabran ? izabran->Text() : String();
+        const int mjestoIzabranog = izabran ? izabran->AbsoluteIndex() : -1;
+        if (t.Ucinak == TUcinak::Osvjezeno && izabran)
+            izabran->SetText("kontrole");  // the tree's own text, which the window does not know
+        const String mojTekst = "kontrole: ništa kopirano";
+        if (t.Ucinak == TUcinak::Kopirano || t.Ucinak == TUcinak::Nekopirano)
+            Clipboard::SetAsText(mojTekst);
+        const size_t pitanja = cuvar_.Poruke ? cuvar_.Poruke->requests().size() : 0;
         std::set<TCustomForm *> prije;
         for (int i = 0; i < Screen->FormCount(); ++i)
             prije.insert(Screen->Forms(i));
@@ -760,6 +850,43 @@ private:
             EXPECT_TRUE(!forma_->Visible() || (forma_->Modal() && forma_->ModalResult() != mrNone))
                 << "the window stays open";
             return;
+        case TUcinak::Uredjuje: EXPECT_TRUE(stablo && stablo->IsEditing()) << t.Cilj << " edits no node"; break;
+        case TUcinak::Osvjezeno: {
+            TTreeNode *sada = stablo ? stablo->Selected() : nullptr;
+            EXPECT_TRUE(izabran) << t.Cilj << " had no node selected";
+            EXPECT_TRUE(sada && sada->AbsoluteIndex() == mjestoIzabranog && sada->Text() == tekstIzabranog)
+                << t.Cilj << " shows " << prikaz(cilj) << " where it showed " << tekstIzabranog << " at "
+                << mjestoIzabranog;
+            break;
+        }
+        case TUcinak::Oznake: {
+            const std::vector<int> sada = slikeCvorova(stablo);
+            bool sveDruge = sada.size() == oznake.size() && !sada.empty();
+            for (size_t i = 0; sveDruge && i < sada.size(); ++i)
+                sveDruge = sada[i] != oznake[i];
+            EXPECT_TRUE(sveDruge) << t.Cilj << " shows" << slike(stablo) << " where it showed" << tekst;
+            break;
+        }
+        case TUcinak::Manje:
+        case TUcinak::Vise: {
+            const int sada = stablo ? stablo->Items()->Count() : 0;
+            EXPECT_TRUE(t.Ucinak == TUcinak::Manje ? sada < cvorova : sada > cvorova)
+                << t.Cilj << " shows " << sada << " nodes, where it showed " << cvorova;
+            break;
+        }
+        case TUcinak::Kopirano:
+        case TUcinak::Nekopirano: {
+            const String kopija = Clipboard::AsText();
+            const bool kopirano = Pos(String(t.Cilj), kopija) == 1;
+            EXPECT_EQ(kopirano, t.Ucinak == TUcinak::Kopirano) << "the clipboard holds " << kopija;
+            break;
+        }
+        case TUcinak::Pitanje: {
+            const auto &upiti = cuvar_.Poruke->requests();
+            EXPECT_TRUE(upiti.size() > pitanja && upiti.back().text == String(t.Cilj))
+                << "no question " << t.Cilj << " asked";
+            break;
+        }
         case TUcinak::Stranica: {
             auto *stranica = dynamic_cast<TTabSheet *>(cilj);
             EXPECT_TRUE(stranica && stranica->PageControl()->ActivePage() == stranica) << t.Cilj << " is not shown";
@@ -877,6 +1004,7 @@ void Provjeri(const TProzor &prozor)
     for (int odgovor : prozor.Odgovori)
         poruke.answer(odgovor);
     TCuvar cuvar;
+    cuvar.Poruke = &poruke;
     const bool krozOtvarac = *prozor.Tipka || *prozor.Dugme;
     TCustomForm *otvoren = nullptr;
     {
