@@ -11,6 +11,7 @@
 #include "shell/ZajednickeFje.h"
 #include "shell/kalendar.h"
 #include "shell/konekcija.h"
+#include "tests/db/pq.h"
 #include "tests/kontrole/program.h"
 
 namespace {
@@ -31,6 +32,34 @@ constexpr const char *PromjenaPodataka = "Alt+O Alt+T";
 TKontrola uModu(const char *put, const char *ime, const char *naslov, bool mijenja)
 {
     return {.Ime = ime, .Naslov = naslov, .Mijenja = mijenja ? Uvijek : Nikad, .Put = put};
+}
+
+// The operators' other pages are shown by a click of their tabs (the description gives no key
+// that turns them; Ctrl+Tab in a child window of the frame goes to the frame, for its next
+// window), once "&Odustani" ended the mode a row before left.
+constexpr const char *Odustani = "Alt+O";
+
+// The operators' window as the schema owner, who administers the operators, opens it: the roles
+// he may pass on are OSNOVNA and those made with the role window, which grants each to him with
+// the admin option; one is made for this table (the cluster's roles outlive its databases).
+void otvoriOperatere()
+{
+    dbtest::superuser(Baza()).rows(
+        "do $$ begin if not exists (select from pg_roles where rolname = 'KONTROLE_ULOGA') then"
+        "  create role \"KONTROLE_ULOGA\"; end if; end $$;"
+        "grant \"KONTROLE_ULOGA\" to \"DEVELOPER\" with admin option");
+    const String operater = KorisnickoIme;
+    KorisnickoIme = "DEVELOPER";
+    OtvoriIzMenija({"&Sistemski poslovi", "Operateri"});
+    KorisnickoIme = operater;
+}
+
+// A button of the operators' pages pressed with Space: the question it asks first, answered
+// Cancel, so that no role or right changes.
+TTipka pita(const char *stranica, const char *dugme, const char *pitanje)
+{
+    return {
+        .Tipka = "Space", .Opis = "asks first", .Ucinak = Pitanje, .Cilj = pitanje, .Fokus = dugme, .Klik = stranica};
 }
 
 // F9 in the code presses the pick button of its Tag.
@@ -118,7 +147,7 @@ const std::vector<TProzor> Prozori = {
          }},
 
     {.Klasa = "TKorisniciForm",
-     .Meni = {"&Sistemski poslovi", "Operateri"},
+     .Otvori = otvoriOperatere,
      .Stanja = Pregled,
      .Kontrole =
          {
@@ -151,6 +180,31 @@ const std::vector<TProzor> Prozori = {
              uModu(PromjenaPodataka, "DBRadioGroup1", "Jezik", true),
              uModu(PromjenaPodataka, "DBEdit3", "Napomena", true),
              uModu(PromjenaPodataka, "DBEdit4", "the creation time", false),
+             {.Ime = "DBEdit1", .Naslov = "the operator", .Mijenja = Nikad, .Put = Odustani, .Klik = "TabSheet2"},
+             {.Ime = "DBGrid2", .Naslov = "Pridružena prava", .Mijenja = Nikad, .Put = Odustani, .Klik = "TabSheet2"},
+             // several roles chosen at once; the grid before it keeps Tab for its columns
+             {.Ime = "LBRole",
+              .Naslov = "Prava koja se mogu pridružiti",
+              .Mijenja = Uvijek,
+              .Klikom = Uvijek,
+              .Prikaz = "0,1",
+              .Put = Odustani,
+              .Klik = "TabSheet2"},
+             {.Ime = "DBEdit6", .Naslov = "the operator", .Mijenja = Nikad, .Put = Odustani, .Klik = "TabSheet3"},
+             // a click on a node switches its mark
+             {.Ime = "tvOpcije", .Naslov = "the menu's items", .Mijenja = Uvijek, .Put = Odustani, .Klik = "TabSheet3"},
+         },
+     .Tipke =
+         {
+             {.Tipka = "Space",
+              .Opis = "\"Početno stanje\": the operator's marks as stored, the one the clerk switched too",
+              .Ucinak = Tekst,
+              .Cilj = "tvOpcije",
+              .Fokus = "btnLoad",
+              .Klik = "TabSheet3"},
+             pita("TabSheet3", "btnSave", "Jeste li sigurni da želite promjeniti pridružene opcije za korisnika?"),
+             pita("TabSheet2", "BtnOduzmiPravo", "Da li zaista želite da obrišete pravo?"),
+             pita("TabSheet2", "BtnOduzmiSvaPrava", "Da li zaista želite da obrišete sva prava?"),
          }},
 
     {.Klasa = "TPromLozinForm",
