@@ -6,8 +6,11 @@
 
 #include "platform/core/datetime.h"
 #include "platform/ui/app.h"
+#include "platform/ui/std_controls.h"
 #include "shell/FilterDat.h"
 #include "shell/Instalacija.h"
+#include "shell/Localise.h"
+#include "shell/Main.h"
 #include "shell/ZajednickeFje.h"
 #include "shell/kalendar.h"
 #include "shell/konekcija.h"
@@ -71,6 +74,39 @@ TTipka f9(const char *fokus, const char *dijalog, const char *opis, TStanja u = 
 TTipka f9Nista(const char *fokus, const char *opis, TStanja u)
 {
     return {.Tipka = "F9", .Opis = opis, .Ucinak = Nista, .Cilj = "", .Fokus = fokus, .U = u};
+}
+
+// The localisation window as the clerk finds it after some work: a component the main window had
+// when the texts were collected (as Shift+F5 collects them), gone since, whose record Shift+Del
+// purges; a window opened and closed, whose form record Shift+Alt+Del purges; and a component the
+// main window got since, which only a rebuild (Shift+F5) collects.
+void otvoriLokalizaciju()
+{
+    auto oznaka = [](const char *ime, const char *tekst) {
+        auto *l = new TLabel(GlavnaApForm);
+        l->SetName(ime);
+        l->SetCaption(tekst);
+        return l;
+    };
+    TLabel *nestala = oznaka("KontroleNestala", "Nestala oznaka");
+    Localisation->Rebuild();
+    delete nestala;
+    if (TCustomForm *zatvoren = OtvoriIzMenija({"&Sistemski poslovi", "Administracija prava"}))
+        zatvoren->Close();
+    oznaka("KontroleNova", "Nova oznaka");
+    OtvoriIzMenija({"&Sistemski poslovi", "Promjena jezika i menija"});
+}
+
+// A key of the localisation's editor and what the tree then shows.
+TTipka uStablu(const char *tipka, const char *opis, TUcinak ucinak, const char *prije = "")
+{
+    return {.Tipka = tipka, .Opis = opis, .Ucinak = ucinak, .Cilj = "TreeView", .Fokus = "TreeView", .Prije = prije};
+}
+
+// Ctrl+C and the listing it copies, which begins with a blank and a tab.
+TTipka kopira(const char *opis, TUcinak ucinak, const char *fokus, const char *prije = "")
+{
+    return {.Tipka = "Ctrl+C", .Opis = opis, .Ucinak = ucinak, .Cilj = " \t", .Fokus = fokus, .Prije = prije};
 }
 
 const std::vector<TProzor> Prozori = {
@@ -292,12 +328,41 @@ const std::vector<TProzor> Prozori = {
          }},
 
     {.Klasa = "TLocalisation",
-     .Meni = {"&Sistemski poslovi", "Promjena jezika i menija"},
+     .Otvori = otvoriLokalizaciju,
+     // closing after the marks were set asks whether to save them: the clerk who tried the keys
+     // does not
+     .Odgovori = {mrNo},
      .Kontrole = {{.Ime = "ComboBoxLanguage", .Naslov = "Langue :", .Mijenja = Uvijek}},
+     // A rebuild drops what the purges remove, so Shift+F5 comes after them.
      .Tipke =
          {
              {.Tipka = "Shift+F2", .Opis = "opens the editor", .Ucinak = Vidljivo, .Cilj = "TreeView"},
-             {.Tipka = "Esc", .Opis = "closes the window", .Ucinak = Zatvoren, .Cilj = ""},
+             uStablu("F2", "edits the selected node's text", Uredjuje, "Down"),
+             {.Tipka = "F3",
+              .Opis = "searches as \">>\": the next node with a red bullet",
+              .Ucinak = Tekst,
+              .Cilj = "TreeView",
+              .Fokus = "EditText"},
+             {.Tipka = "Enter",
+              .Opis = "in the edit box: searches as \">>\"",
+              .Ucinak = Tekst,
+              .Cilj = "TreeView",
+              .Fokus = "EditText"},
+             uStablu("F5", "refreshes the tree, keeping the selection", Osvjezeno),
+             uStablu("F9", "switches the selected node's mark", Tekst),
+             uStablu("Shift+F9", "switches every node's mark", Oznake),
+             uStablu("Shift+Ctrl+F9", "clears every mark", Tekst),
+             uStablu("Shift+Alt+F9", "clears every mark", Tekst, "F9"),
+             uStablu("Shift+Del", "purges the records of components gone from their open forms", Manje),
+             uStablu("Shift+Alt+Del", "purges the records of forms not open too", Manje),
+             uStablu("Shift+F5", "rebuilds the texts from the open forms", Vise),
+             kopira("copies the listing of every text", Kopirano, "TreeView"),
+             kopira("not in the edit box", Nekopirano, "EditText"),
+             kopira("not while a node is being edited", Nekopirano, "TreeView", "F2"),
+             {.Tipka = "Esc",
+              .Opis = "closes the window; \"Voulez-vous sauvegarder les changements ?\" answered No",
+              .Ucinak = Zatvoren,
+              .Cilj = ""},
          }},
 
     {.Klasa = "TPromjIDForm",
