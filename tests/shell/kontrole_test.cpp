@@ -97,10 +97,12 @@ void otvoriLokalizaciju()
     OtvoriIzMenija({"&Sistemski poslovi", "Promjena jezika i menija"});
 }
 
-// A key of the localisation's editor and what the tree then shows.
-TTipka uStablu(const char *tipka, const char *opis, TUcinak ucinak, const char *prije = "")
+// A key of the localisation's editor, pressed in the tree (or the edit box), and what the tree
+// then shows.
+TTipka uStablu(const char *tipka, const char *opis, TUcinak ucinak, const char *prije = "",
+               const char *fokus = "TreeView")
 {
-    return {.Tipka = tipka, .Opis = opis, .Ucinak = ucinak, .Cilj = "TreeView", .Fokus = "TreeView", .Prije = prije};
+    return {.Tipka = tipka, .Opis = opis, .Ucinak = ucinak, .Cilj = "TreeView", .Fokus = fokus, .Prije = prije};
 }
 
 // Ctrl+C and the listing it copies, which begins with a blank and a tab.
@@ -338,21 +340,13 @@ const std::vector<TProzor> Prozori = {
          {
              {.Tipka = "Shift+F2", .Opis = "opens the editor", .Ucinak = Vidljivo, .Cilj = "TreeView"},
              uStablu("F2", "edits the selected node's text", Uredjuje, "Down"),
-             {.Tipka = "F3",
-              .Opis = "searches as \">>\": the next node with a red bullet",
-              .Ucinak = Tekst,
-              .Cilj = "TreeView",
-              .Fokus = "EditText"},
-             {.Tipka = "Enter",
-              .Opis = "in the edit box: searches as \">>\"",
-              .Ucinak = Tekst,
-              .Cilj = "TreeView",
-              .Fokus = "EditText"},
+             uStablu("F3", "searches as \">>\": the next node with a red bullet", Tekst, "", "EditText"),
+             uStablu("Enter", "in the edit box: searches as \">>\"", Tekst, "", "EditText"),
              uStablu("F5", "refreshes the tree, keeping the selection", Osvjezeno),
              uStablu("F9", "switches the selected node's mark", Tekst),
              uStablu("Shift+F9", "switches every node's mark", Oznake),
              uStablu("Shift+Ctrl+F9", "clears every mark", Tekst),
-             uStablu("Shift+Alt+F9", "clears every mark", Tekst, "F9"),
+             uStablu("Shift+Alt+F9", "clears every mark (one set first)", Tekst, "F9"),
              uStablu("Shift+Del", "purges the records of components gone from their open forms", Manje),
              uStablu("Shift+Alt+Del", "purges the records of forms not open too", Manje),
              uStablu("Shift+F5", "rebuilds the texts from the open forms", Vise),
