@@ -736,7 +736,8 @@ void TLocalisation::FormKeyDown(TObject *, WORD &Key, TShiftState Shift)
         Purge(alt);
         break;
     case 'C':
-        if (!ctrl || EditText->Focused())
+        // the edit box, and the tree's editor while a node is edited, copy their own text
+        if (!ctrl || EditText->Focused() || TreeView->IsEditing())
             return;
         Clipboard::SetAsText(Listing());
         break;

@@ -357,6 +357,13 @@ void TTreeView::SetHideSelection(bool value)
     treeWidgetOf(this)->setPalette(pal);
 }
 
+// The editor of a node's text is a child of the view's viewport while it shows.
+bool TTreeView::IsEditing() const
+{
+    const auto children = treeWidgetOf(this)->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    return std::any_of(children.begin(), children.end(), [](const QWidget *child) { return !child->isHidden(); });
+}
+
 void TTreeView::FullExpand() { treeWidgetOf(this)->expandAll(); }
 void TTreeView::FullCollapse() { treeWidgetOf(this)->collapseAll(); }
 

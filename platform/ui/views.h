@@ -135,6 +135,8 @@ public:
     void SetReadOnly(bool value);
     bool HideSelection() const { return hideSelection_; }
     void SetHideSelection(bool value);
+    // Whether a node's text is being edited: its editor shows (F2 on the selected node starts it).
+    bool IsEditing() const;
     void FullExpand();
     void FullCollapse();
 

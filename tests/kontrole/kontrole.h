@@ -91,6 +91,16 @@ enum class TUcinak {
     Tekst,         // the control Cilj shows another text (a calendar's date, a list's entries, a preview's page)
     Zatvoren,      // the window closes (the table's last key)
     Nista,         // no window opens or shows
+    Uredjuje,      // the tree Cilj edits its selected node's text: its own editor shows
+    // the tree Cilj shows its nodes afresh, the same node selected: a text the check puts into
+    // the selected node is gone, the node at its place shows its own again
+    Osvjezeno,
+    Oznake,      // every node of the tree Cilj shows another picture: every mark switched
+    Manje,       // the tree Cilj shows fewer nodes (records purged)
+    Vise,        // the tree Cilj shows more nodes
+    Kopirano,    // the clipboard holds a text that begins with Cilj (the check puts its own there first)
+    Nekopirano,  // the clipboard holds no text that begins with Cilj
+    Pitanje,     // a message box asks Cilj (answered as the window's Odgovori say, else Cancel)
 };
 
 struct TTipka {
@@ -159,7 +169,8 @@ struct TProzor {
     const char *Dugme = "";
     // The button is a box the clerk double-clicks (a name box that opens a window).
     bool Dvoklik = false;
-    // The buttons (mrYes ...) that answer, in order, the message boxes shown on the way to it.
+    // The buttons (mrYes ...) that answer, in order, the message boxes shown on the way to it
+    // and while it is checked (the question of a window closed with unsaved changes).
     std::vector<int> Odgovori = {};
     // The row the menu's window is moved to before ("field=value" of its first navigator's data
     // set): the document whose items the window opened shows.

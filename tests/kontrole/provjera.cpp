@@ -31,6 +31,7 @@
 #include "shell/FSDBNav.h"
 #include "shell/Main.h"
 
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -85,6 +86,37 @@ String vrijednost(TField *f)
     return f->IsNull() ? String("<null>") : f->AsString();
 }
 
+// The picture (a mark) of each node of the tree, in order.
+std::vector<int> slikeCvorova(TTreeView *t)
+{
+    std::vector<int> slike;
+    for (TTreeNode *n = t ? t->Items()->GetFirstNode() : nullptr; n; n = n->GetNext())
+        slike.push_back(n->ImageIndex());
+    return slike;
+}
+
+// How many nodes of the tree show each picture.
+String slike(TTreeView *t)
+{
+    std::map<int, int> broj;
+    for (const int slika : slikeCvorova(t))
+        ++broj[slika];
+    String opis;
+    for (const auto &[slika, cvorova] : broj)
+        opis += " " + IntToStr(slika) + ":" + IntToStr(cvorova);
+    return opis;
+}
+
+// The items chosen in a list, by their places: all that are selected where several may be.
+String izabrani(TCustomListBox *l)
+{
+    String izabrani;
+    for (int i = 0; i < l->Items()->Count(); ++i)
+        if (l->MultiSelect() ? l->Selected(i) : i == l->ItemIndex())
+            izabrani += (izabrani.IsEmpty() ? "" : ",") + IntToStr(i);
+    return izabrani;
+}
+
 // What the clerk sees in the control.
 String prikaz(TControl *c)
 {
@@ -98,13 +130,18 @@ String prikaz(TControl *c)
         return IntToStr(l->ItemIndex()) + ":" + l->Text();
     // a list its entries, the chosen ones marked
     if (auto *l = dynamic_cast<TCustomListBox *>(c)) {
-        String stavke = IntToStr(l->ItemIndex()) + ":";
+        String stavke = izabrani(l) + ":";
         for (int i = 0; i < l->Items()->Count(); ++i)
             stavke += (l->Selected(i) ? "*" : "") + l->Items()->Strings(i) + "|";
         return stavke;
     }
-    if (auto *t = dynamic_cast<TTreeView *>(c))
-        return t->Selected() ? t->Selected()->Text() : String();
+    // a tree its selected node (its place, text and picture), and how many nodes show each picture
+    if (auto *t = dynamic_cast<TTreeView *>(c)) {
+        const TTreeNode *n = t->Selected();
+        const String izabran =
+            n ? IntToStr(n->AbsoluteIndex()) + ". " + n->Text() + " (" + IntToStr(n->ImageIndex()) + ")" : "";
+        return izabran + "; " + IntToStr(t->Items()->Count()) + " nodes;" + slike(t);
+    }
     // a status line its one text (a preview's page)
     if (auto *s = dynamic_cast<TStatusBar *>(c); s && s->SimplePanel())
         return s->SimpleText();
@@ -235,6 +272,8 @@ public:
     std::set<std::string> Otvoreni;
     // The modal window answered as the clerk answers it, once, while a way into a state is taken.
     const TOdgovor *Odgovor = nullptr;
+    // The message boxes asked, and answered, meanwhile.
+    const testkit::DialogScript *Poruke = nullptr;
     bool Odgovoreno = false;
 
     std::string OpisOtvorenih() const
@@ -566,10 +605,25 @@ private:
             Pritisni("Space");
             return promijenjeno();
         }
+        if (auto *lista = dynamic_cast<TCustomListBox *>(c); lista && lista->MultiSelect()) {
+            // where several are selectable, Home the first and Shift+Down the next one with it
+            Pritisni("Home Shift+Down");
+            return promijenjeno();
+        }
+        if (auto *stablo = dynamic_cast<TTreeView *>(c); stablo && stablo->Images()) {
+            // a tree of marks: a click on the node in its middle marks it, a picture changes, not
+            // the selection only
+            const String oznake = slike(stablo);
+            for (const unsigned poruka : {WM_LBUTTONDOWN, WM_LBUTTONUP})
+                testkit::mouse(c, poruka, c->Width() / 2, c->Height() / 2);
+            testkit::pump(0);
+            return slike(stablo) != oznake;
+        }
         const bool grupa = dynamic_cast<TRadioGroup *>(c) || dynamic_cast<TRadioButton *>(c);
         if (grupa || dynamic_cast<TComboBox *>(c) || dynamic_cast<TCustomListBox *>(c) ||
             dynamic_cast<TTreeView *>(c)) {
-            // Space selects in a group; in a drop-down list it would open the popup and leave it open
+            // an arrow chooses another entry; Space selects in a group (in a drop-down list it
+            // would open the popup and leave it open)
             std::vector<const char *> tipke = {"Down", "Up", "Right", "Left"};
             if (grupa)
                 tipke.push_back("Space");
@@ -684,7 +738,10 @@ private:
         if (mijenja) {
             EXPECT_TRUE(promijenjen) << "the keys do not change what it shows (" << prikazPrije << ")";
             if (red.Prikaz) {
-                EXPECT_EQ(prikaz(c), String(red.Prikaz)) << "what it shows after " << upis(c, red);
+                // a list by the places of the items chosen
+                auto *lista = dynamic_cast<TCustomListBox *>(c);
+                EXPECT_EQ(lista ? izabrani(lista) : prikaz(c), String(red.Prikaz))
+                    << "what it shows after " << upis(c, red);
             }
             if (imaPolje) {
                 EXPECT_NE(poslije, prije) << "its field keeps " << prije;
@@ -732,7 +789,10 @@ private:
         if (*t.Prije)
             Pritisni(t.Prije);
         const bool prozor = t.Ucinak == TUcinak::Dijalog || t.Ucinak == TUcinak::Prozor || t.Ucinak == TUcinak::Nista;
-        const bool bezCilja = prozor || t.Ucinak == TUcinak::Zatvoren || t.Ucinak == TUcinak::Odustano;
+        // a text, a class or nothing in place of a control
+        const bool bezCilja = prozor || t.Ucinak == TUcinak::Zatvoren || t.Ucinak == TUcinak::Odustano ||
+                              t.Ucinak == TUcinak::Kopirano || t.Ucinak == TUcinak::Nekopirano ||
+                              t.Ucinak == TUcinak::Pitanje;
         TControl *cilj = bezCilja ? nullptr : nadji(t.Cilj);
         auto *dugme = dynamic_cast<TSpeedButton *>(cilj);
         const bool dolje = dugme && dugme->Down();
@@ -746,6 +806,18 @@ private:
             EXPECT_FALSE(kutija->Text().IsEmpty()) << t.Cilj << " takes no text";
         }
         const String tekst = cilj ? prikaz(cilj) : String();
+        auto *stablo = dynamic_cast<TTreeView *>(cilj);
+        const int cvorova = stablo ? stablo->Items()->Count() : 0;
+        const std::vector<int> oznake = slikeCvorova(stablo);
+        TTreeNode *izabran = stablo ? stablo->Selected() : nullptr;
+        const String tekstIzabranog = izabran ? izabran->Text() : String();
+        const int mjestoIzabranog = izabran ? izabran->AbsoluteIndex() : -1;
+        if (t.Ucinak == TUcinak::Osvjezeno && izabran)
+            izabran->SetText("kontrole");  // the tree's own text, which the window does not know
+        const String mojTekst = "kontrole: ništa kopirano";
+        if (t.Ucinak == TUcinak::Kopirano || t.Ucinak == TUcinak::Nekopirano)
+            Clipboard::SetAsText(mojTekst);
+        const size_t pitanja = cuvar_.Poruke ? cuvar_.Poruke->requests().size() : 0;
         std::set<TCustomForm *> prije;
         for (int i = 0; i < Screen->FormCount(); ++i)
             prije.insert(Screen->Forms(i));
@@ -801,6 +873,43 @@ private:
             EXPECT_TRUE(!forma_->Visible() || (forma_->Modal() && forma_->ModalResult() != mrNone))
                 << "the window stays open";
             return;
+        case TUcinak::Uredjuje: EXPECT_TRUE(stablo && stablo->IsEditing()) << t.Cilj << " edits no node"; break;
+        case TUcinak::Osvjezeno: {
+            TTreeNode *sada = stablo ? stablo->Selected() : nullptr;
+            EXPECT_TRUE(izabran) << t.Cilj << " had no node selected";
+            EXPECT_TRUE(sada && sada->AbsoluteIndex() == mjestoIzabranog && sada->Text() == tekstIzabranog)
+                << t.Cilj << " shows " << prikaz(cilj) << " where it showed " << tekstIzabranog << " at "
+                << mjestoIzabranog;
+            break;
+        }
+        case TUcinak::Oznake: {
+            const std::vector<int> sada = slikeCvorova(stablo);
+            bool sveDruge = sada.size() == oznake.size() && !sada.empty();
+            for (size_t i = 0; sveDruge && i < sada.size(); ++i)
+                sveDruge = sada[i] != oznake[i];
+            EXPECT_TRUE(sveDruge) << t.Cilj << " shows" << slike(stablo) << " where it showed" << tekst;
+            break;
+        }
+        case TUcinak::Manje:
+        case TUcinak::Vise: {
+            const int sada = stablo ? stablo->Items()->Count() : 0;
+            EXPECT_TRUE(t.Ucinak == TUcinak::Manje ? sada < cvorova : sada > cvorova)
+                << t.Cilj << " shows " << sada << " nodes, where it showed " << cvorova;
+            break;
+        }
+        case TUcinak::Kopirano:
+        case TUcinak::Nekopirano: {
+            const String kopija = Clipboard::AsText();
+            const bool kopirano = Pos(String(t.Cilj), kopija) == 1;
+            EXPECT_EQ(kopirano, t.Ucinak == TUcinak::Kopirano) << "the clipboard holds " << kopija;
+            break;
+        }
+        case TUcinak::Pitanje: {
+            const auto &upiti = cuvar_.Poruke->requests();
+            EXPECT_TRUE(upiti.size() > pitanja && upiti.back().text == String(t.Cilj))
+                << "no question " << t.Cilj << " asked";
+            break;
+        }
         case TUcinak::Stranica: {
             auto *stranica = dynamic_cast<TTabSheet *>(cilj);
             EXPECT_TRUE(stranica && stranica->PageControl()->ActivePage() == stranica) << t.Cilj << " is not shown";
@@ -918,6 +1027,7 @@ void Provjeri(const TProzor &prozor)
     for (int odgovor : prozor.Odgovori)
         poruke.answer(odgovor);
     TCuvar cuvar;
+    cuvar.Poruke = &poruke;
     const bool krozOtvarac = *prozor.Tipka || *prozor.Dugme;
     TCustomForm *otvoren = nullptr;
     {

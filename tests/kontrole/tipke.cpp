@@ -25,9 +25,9 @@ TPritisak ProcitajTipku(const std::string &tipka)
             }
     }
     static const std::pair<const char *, WORD> imena[] = {
-        {"Space", VK_SPACE}, {"Tab", VK_TAB},   {"Enter", VK_RETURN}, {"Esc", VK_ESCAPE}, {"Down", VK_DOWN},
-        {"Up", VK_UP},       {"Left", VK_LEFT}, {"Right", VK_RIGHT},  {"PgUp", VK_PRIOR}, {"PgDn", VK_NEXT},
-        {"Home", VK_HOME},   {"End", VK_END},   {"Delete", VK_DELETE}};
+        {"Space", VK_SPACE}, {"Tab", VK_TAB},   {"Enter", VK_RETURN},  {"Esc", VK_ESCAPE}, {"Down", VK_DOWN},
+        {"Up", VK_UP},       {"Left", VK_LEFT}, {"Right", VK_RIGHT},   {"PgUp", VK_PRIOR}, {"PgDn", VK_NEXT},
+        {"Home", VK_HOME},   {"End", VK_END},   {"Delete", VK_DELETE}, {"Del", VK_DELETE}};
     for (const auto &[ime, kod] : imena)
         if (ostatak == ime)
             p.Kod = kod;

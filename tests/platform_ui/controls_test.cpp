@@ -328,6 +328,10 @@ TEST_F(ControlsTest, PageControlFiresOnChangeOnlyForTheUser)
     pages->SelectNextPage(true);
     EXPECT_EQ(pages->ActivePage(), one);
     EXPECT_EQ(changes, 1);
+    two->SetEnabled(true);
+    testkit::clickTab(pages, 1);  // as the clerk clicks its tab
+    EXPECT_EQ(pages->ActivePage(), two);
+    EXPECT_EQ(changes, 2);
 }
 
 // A page shown from code while the focus is on the page going out of sight: the focused control

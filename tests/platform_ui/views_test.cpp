@@ -64,6 +64,32 @@ TEST_F(ViewsTest, TreeNodesKeepOrderIndexesAndData)
     EXPECT_EQ(tree->Items()->Count(), 0);
 }
 
+// F2 edits the selected node's text in the tree's own editor, until the focus leaves it; a
+// read-only tree edits nothing.
+TEST_F(ViewsTest, F2EditsTheSelectedNodeUnlessTheTreeIsReadOnly)
+{
+    auto *tree = new TTreeView(form);
+    tree->SetParent(form);
+    auto *other = new TTreeView(form);
+    other->SetParent(form);
+    other->SetTop(100);
+    form->Show();
+    tree->Items()->Add(nullptr, "Sistem")->SetSelected(true);
+    tree->SetFocus();
+    testkit::pump();
+    EXPECT_FALSE(tree->IsEditing());
+    testkit::pressKey(VK_F2);
+    EXPECT_TRUE(tree->IsEditing());
+    other->SetFocus();
+    testkit::pump();
+    EXPECT_FALSE(tree->IsEditing());
+
+    tree->SetReadOnly(true);
+    tree->SetFocus();
+    testkit::pressKey(VK_F2);
+    EXPECT_FALSE(tree->IsEditing());
+}
+
 TEST_F(ViewsTest, AFreedTreeFiresNoChangeForItsCurrentNode)
 {
     auto *tree = new TTreeView(form);

@@ -6,11 +6,15 @@
 
 #include "platform/core/datetime.h"
 #include "platform/ui/app.h"
+#include "platform/ui/std_controls.h"
 #include "shell/FilterDat.h"
 #include "shell/Instalacija.h"
+#include "shell/Localise.h"
+#include "shell/Main.h"
 #include "shell/ZajednickeFje.h"
 #include "shell/kalendar.h"
 #include "shell/konekcija.h"
+#include "tests/db/pq.h"
 #include "tests/kontrole/program.h"
 
 namespace {
@@ -33,6 +37,34 @@ TKontrola uModu(const char *put, const char *ime, const char *naslov, bool mijen
     return {.Ime = ime, .Naslov = naslov, .Mijenja = mijenja ? Uvijek : Nikad, .Put = put};
 }
 
+// The operators' other pages are shown by a click of their tabs (the description gives no key
+// that turns them; Ctrl+Tab in a child window of the frame goes to the frame, for its next
+// window), once "&Odustani" ended the mode a row before left.
+constexpr const char *Odustani = "Alt+O";
+
+// The operators' window as the schema owner, who administers the operators, opens it: the roles
+// he may pass on are OSNOVNA and those made with the role window, which grants each to him with
+// the admin option; one is made for this table (the cluster's roles outlive its databases).
+void otvoriOperatere()
+{
+    dbtest::superuser(Baza()).rows(
+        "do $$ begin if not exists (select from pg_roles where rolname = 'KONTROLE_ULOGA') then"
+        "  create role \"KONTROLE_ULOGA\"; end if; end $$;"
+        "grant \"KONTROLE_ULOGA\" to \"DEVELOPER\" with admin option");
+    const String operater = KorisnickoIme;
+    KorisnickoIme = "DEVELOPER";
+    OtvoriIzMenija({"&Sistemski poslovi", "Operateri"});
+    KorisnickoIme = operater;
+}
+
+// A button of the operators' pages pressed with Space: the question it asks first, answered
+// Cancel, so that no role or right changes.
+TTipka pita(const char *stranica, const char *dugme, const char *pitanje)
+{
+    return {
+        .Tipka = "Space", .Opis = "asks first", .Ucinak = Pitanje, .Cilj = pitanje, .Fokus = dugme, .Klik = stranica};
+}
+
 // F9 in the code presses the pick button of its Tag.
 TTipka f9(const char *fokus, const char *dijalog, const char *opis, TStanja u = Unos)
 {
@@ -42,6 +74,41 @@ TTipka f9(const char *fokus, const char *dijalog, const char *opis, TStanja u = 
 TTipka f9Nista(const char *fokus, const char *opis, TStanja u)
 {
     return {.Tipka = "F9", .Opis = opis, .Ucinak = Nista, .Cilj = "", .Fokus = fokus, .U = u};
+}
+
+// The localisation window as the clerk finds it after some work: a component the main window had
+// when the texts were collected (as Shift+F5 collects them), gone since, whose record Shift+Del
+// purges; a window opened and closed, whose form record Shift+Alt+Del purges; and a component the
+// main window got since, which only a rebuild (Shift+F5) collects.
+void otvoriLokalizaciju()
+{
+    auto oznaka = [](const char *ime, const char *tekst) {
+        auto *l = new TLabel(GlavnaApForm);
+        l->SetName(ime);
+        l->SetCaption(tekst);
+        return l;
+    };
+    TLabel *nestala = oznaka("KontroleNestala", "Nestala oznaka");
+    Localisation->Rebuild();
+    delete nestala;
+    if (TCustomForm *zatvoren = OtvoriIzMenija({"&Sistemski poslovi", "Administracija prava"}))
+        zatvoren->Close();
+    oznaka("KontroleNova", "Nova oznaka");
+    OtvoriIzMenija({"&Sistemski poslovi", "Promjena jezika i menija"});
+}
+
+// A key of the localisation's editor, pressed in the tree (or the edit box), and what the tree
+// then shows.
+TTipka uStablu(const char *tipka, const char *opis, TUcinak ucinak, const char *prije = "",
+               const char *fokus = "TreeView")
+{
+    return {.Tipka = tipka, .Opis = opis, .Ucinak = ucinak, .Cilj = "TreeView", .Fokus = fokus, .Prije = prije};
+}
+
+// Ctrl+C and the listing it copies, which begins with a blank and a tab.
+TTipka kopira(const char *opis, TUcinak ucinak, const char *fokus, const char *prije = "")
+{
+    return {.Tipka = "Ctrl+C", .Opis = opis, .Ucinak = ucinak, .Cilj = " \t", .Fokus = fokus, .Prije = prije};
 }
 
 const std::vector<TProzor> Prozori = {
@@ -118,7 +185,7 @@ const std::vector<TProzor> Prozori = {
          }},
 
     {.Klasa = "TKorisniciForm",
-     .Meni = {"&Sistemski poslovi", "Operateri"},
+     .Otvori = otvoriOperatere,
      .Stanja = Pregled,
      .Kontrole =
          {
@@ -151,6 +218,48 @@ const std::vector<TProzor> Prozori = {
              uModu(PromjenaPodataka, "DBRadioGroup1", "Jezik", true),
              uModu(PromjenaPodataka, "DBEdit3", "Napomena", true),
              uModu(PromjenaPodataka, "DBEdit4", "the creation time", false),
+             {.Ime = "DBEdit1",
+              .Naslov = "the operator",
+              .Mijenja = Nikad,
+              .Put = Odustani,
+              .Klik = "PageControl1:Pridružena prava"},
+             {.Ime = "DBGrid2",
+              .Naslov = "Pridružena prava",
+              .Mijenja = Nikad,
+              .Put = Odustani,
+              .Klik = "PageControl1:Pridružena prava"},
+             // several roles chosen at once; the grid before it keeps Tab for its columns
+             {.Ime = "LBRole",
+              .Naslov = "Prava koja se mogu pridružiti",
+              .Mijenja = Uvijek,
+              .Klikom = Uvijek,
+              .Prikaz = "0,1",
+              .Put = Odustani,
+              .Klik = "PageControl1:Pridružena prava"},
+             {.Ime = "DBEdit6",
+              .Naslov = "the operator",
+              .Mijenja = Nikad,
+              .Put = Odustani,
+              .Klik = "PageControl1:Dozvoljene opcije"},
+             // a click on a node switches its mark
+             {.Ime = "tvOpcije",
+              .Naslov = "the menu's items",
+              .Mijenja = Uvijek,
+              .Put = Odustani,
+              .Klik = "PageControl1:Dozvoljene opcije"},
+         },
+     .Tipke =
+         {
+             {.Tipka = "Space",
+              .Opis = "\"Početno stanje\": the operator's marks as stored, the one the clerk switched too",
+              .Ucinak = Tekst,
+              .Cilj = "tvOpcije",
+              .Fokus = "btnLoad",
+              .Klik = "PageControl1:Dozvoljene opcije"},
+             pita("PageControl1:Dozvoljene opcije", "btnSave",
+                  "Jeste li sigurni da želite promjeniti pridružene opcije za korisnika?"),
+             pita("PageControl1:Pridružena prava", "BtnOduzmiPravo", "Da li zaista želite da obrišete pravo?"),
+             pita("PageControl1:Pridružena prava", "BtnOduzmiSvaPrava", "Da li zaista želite da obrišete sva prava?"),
          }},
 
     {.Klasa = "TPromLozinForm",
@@ -238,12 +347,33 @@ const std::vector<TProzor> Prozori = {
          }},
 
     {.Klasa = "TLocalisation",
-     .Meni = {"&Sistemski poslovi", "Promjena jezika i menija"},
+     .Otvori = otvoriLokalizaciju,
+     // closing after the marks were set asks whether to save them: the clerk who tried the keys
+     // does not
+     .Odgovori = {mrNo},
      .Kontrole = {{.Ime = "ComboBoxLanguage", .Naslov = "Langue :", .Mijenja = Uvijek}},
+     // A rebuild drops what the purges remove, so Shift+F5 comes after them.
      .Tipke =
          {
              {.Tipka = "Shift+F2", .Opis = "opens the editor", .Ucinak = Vidljivo, .Cilj = "TreeView"},
-             {.Tipka = "Esc", .Opis = "closes the window", .Ucinak = Zatvoren, .Cilj = ""},
+             uStablu("F2", "edits the selected node's text", Uredjuje, "Down"),
+             uStablu("F3", "searches as \">>\": the next node with a red bullet", Tekst, "", "EditText"),
+             uStablu("Enter", "in the edit box: searches as \">>\"", Tekst, "", "EditText"),
+             uStablu("F5", "refreshes the tree, keeping the selection", Osvjezeno),
+             uStablu("F9", "switches the selected node's mark", Tekst),
+             uStablu("Shift+F9", "switches every node's mark", Oznake),
+             uStablu("Shift+Ctrl+F9", "clears every mark", Tekst),
+             uStablu("Shift+Alt+F9", "clears every mark (one set first)", Tekst, "F9"),
+             uStablu("Shift+Del", "purges the records of components gone from their open forms", Manje),
+             uStablu("Shift+Alt+Del", "purges the records of forms not open too", Manje),
+             uStablu("Shift+F5", "rebuilds the texts from the open forms", Vise),
+             kopira("copies the listing of every text", Kopirano, "TreeView"),
+             kopira("not in the edit box", Nekopirano, "EditText"),
+             kopira("not while a node is being edited", Nekopirano, "TreeView", "F2"),
+             {.Tipka = "Esc",
+              .Opis = "closes the window; \"Voulez-vous sauvegarder les changements ?\" answered No",
+              .Ucinak = Zatvoren,
+              .Cilj = ""},
          }},
 
     {.Klasa = "TPromjIDForm",
