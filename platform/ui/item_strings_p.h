@@ -46,7 +46,16 @@ inline int count(const QListWidget *w) { return w->count(); }
 inline QString text(const QListWidget *w, int i) { return w->item(i)->text(); }
 inline void setText(QListWidget *w, int i, const QString &s) { w->item(i)->setText(s); }
 inline void insert(QListWidget *w, int i, const QString &s) { w->insertItem(i, s); }
-inline void remove(QListWidget *w, int i) { delete w->takeItem(i); }
+// Under Windows a list clicks for no item deleted, and one of a single choice whose chosen item
+// goes has none chosen; Qt chooses the next item and clicks.
+inline void remove(QListWidget *w, int i)
+{
+    const bool chosen = w->selectionMode() == QAbstractItemView::SingleSelection && w->item(i)->isSelected();
+    const QSignalBlocker block(w);
+    delete w->takeItem(i);
+    if (chosen)
+        w->selectionModel()->clear();
+}
 inline void clear(QListWidget *w) { w->clear(); }
 inline QVariant data(const QListWidget *w, int i) { return w->item(i)->data(Qt::UserRole); }
 inline void setData(QListWidget *w, int i, const QVariant &v) { w->item(i)->setData(Qt::UserRole, v); }

@@ -437,6 +437,27 @@ TEST_F(ControlsTest, AnArrowChoosesTheOnlyItemOfAList)
     }
 }
 
+// A list of one choice whose chosen item is deleted has none chosen, and does not click, as under
+// Windows: a window that deletes the chosen entries in turn deletes that one alone. An item
+// deleted before the chosen one leaves the choice where it was.
+TEST_F(ControlsTest, ADeletedChoiceLeavesAListWithoutOne)
+{
+    auto *list = make<TListBox>(form, 0, 0, 100, 100);
+    for (const char *grad : {"Bihać", "Mostar", "Tuzla", "Žepče"})
+        list->Items()->Add(grad);
+    int clicks = 0;
+    list->OnClick = [&](TObject *) { ++clicks; };
+    form->Show();
+    list->SetItemIndex(2);
+    list->Items()->Delete(0);
+    EXPECT_EQ(list->ItemIndex(), 1);
+    list->Items()->Delete(1);
+    EXPECT_EQ(list->ItemIndex(), -1);
+    for (int i = 0; i < list->Items()->Count(); ++i)
+        EXPECT_FALSE(list->Selected(i)) << i;
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(ControlsTest, SortedListsKeepAlphabeticalOrderWithObjects)
 {
     auto *list = make<TListBox>(form, 0, 0, 100, 100);
