@@ -4,6 +4,7 @@
 // BH/HR 12 list, and the engine's preview and print dialog. One row a control or a key
 // (tests/kontrole/README.md).
 #include "tests/kontrole/kontrole.h"
+#include "tests/kontrole/redovi.h"
 
 #include "banded/PRFrame.h"
 #include "platform/testkit/testdb.h"
@@ -29,11 +30,6 @@ namespace {
 
 using namespace kontrole;
 using enum TUcinak;
-
-kontrole::TKontrola prikaz(const char *ime, const char *naslov)
-{
-    return {.Ime = ime, .Naslov = naslov, .Mijenja = Nikad};
-}
 
 // The demo's reports, copied once into a folder of the test's that becomes the reports' root.
 void demoIzvjestaji()
