@@ -3,6 +3,7 @@
 // their pick, the localisation, the key change and the about box. One row a control or a key
 // (tests/kontrole/README.md).
 #include "tests/kontrole/kontrole.h"
+#include "tests/kontrole/redovi.h"
 
 #include "platform/core/datetime.h"
 #include "platform/ui/app.h"
@@ -21,9 +22,6 @@ namespace {
 
 using namespace kontrole;
 using enum TUcinak;
-
-// A box that only shows.
-TKontrola prikaz(const char *ime, const char *naslov) { return {.Ime = ime, .Naslov = naslov, .Mijenja = Nikad}; }
 
 // The operators' boxes follow the window's mode, which its buttons set: "&Odustani" ends the mode
 // a row before left, then the row's button starts its own. Their data set has no navigator, so
@@ -44,13 +42,14 @@ constexpr const char *Odustani = "Alt+O";
 
 // The operators' window as the schema owner, who administers the operators, opens it: the roles
 // he may pass on are OSNOVNA and those made with the role window, which grants each to him with
-// the admin option; one is made for this table (the cluster's roles outlive its databases).
+// the admin option; two are made for this table (the cluster's roles outlive its databases).
 void otvoriOperatere()
 {
-    dbtest::superuser(Baza()).rows(
-        "do $$ begin if not exists (select from pg_roles where rolname = 'KONTROLE_ULOGA') then"
-        "  create role \"KONTROLE_ULOGA\"; end if; end $$;"
-        "grant \"KONTROLE_ULOGA\" to \"DEVELOPER\" with admin option");
+    for (const char *uloga : {"KONTROLE_ULOGA", "KONTROLE_ULOGA2"})
+        dbtest::superuser(Baza()).rows(
+            std::string("do $$ begin if not exists (select from pg_roles where rolname = '") + uloga +
+            "') then create role \"" + uloga + "\"; end if; end $$;" + "grant \"" + uloga +
+            "\" to \"DEVELOPER\" with admin option");
     const String operater = KorisnickoIme;
     KorisnickoIme = "DEVELOPER";
     OtvoriIzMenija({"&Sistemski poslovi", "Operateri"});
@@ -63,17 +62,6 @@ TTipka pita(const char *stranica, const char *dugme, const char *pitanje)
 {
     return {
         .Tipka = "Space", .Opis = "asks first", .Ucinak = Pitanje, .Cilj = pitanje, .Fokus = dugme, .Klik = stranica};
-}
-
-// F9 in the code presses the pick button of its Tag.
-TTipka f9(const char *fokus, const char *dijalog, const char *opis, TStanja u = Unos)
-{
-    return {.Tipka = "F9", .Opis = opis, .Ucinak = Dijalog, .Cilj = dijalog, .Fokus = fokus, .U = u};
-}
-
-TTipka f9Nista(const char *fokus, const char *opis, TStanja u)
-{
-    return {.Tipka = "F9", .Opis = opis, .Ucinak = Nista, .Cilj = "", .Fokus = fokus, .U = u};
 }
 
 // The localisation window as the clerk finds it after some work: a component the main window had
@@ -218,11 +206,15 @@ const std::vector<TProzor> Prozori = {
              uModu(PromjenaPodataka, "DBRadioGroup1", "Jezik", true),
              uModu(PromjenaPodataka, "DBEdit3", "Napomena", true),
              uModu(PromjenaPodataka, "DBEdit4", "the creation time", false),
+             // From here on the demo's operator, who holds a role and may be given the two of the
+             // table's: the grid's arrows above moved the list, and the cluster's other logins,
+             // which it shows too, come and go with the tests beside this one.
              {.Ime = "DBEdit1",
               .Naslov = "the operator",
               .Mijenja = Nikad,
               .Put = Odustani,
-              .Klik = "PageControl1:Pridružena prava"},
+              .Klik = "PageControl1:Pridružena prava",
+              .Red = "USERNAME=OPERATER"},
              {.Ime = "DBGrid2",
               .Naslov = "Pridružena prava",
               .Mijenja = Nikad,
