@@ -100,9 +100,9 @@ static text *roman(Numeric number, const NumberModel *m)
         int value;
         const char *letters;
     } numerals[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
-                    {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},   {4, "IV"},  {1, "I"}};
-    char letters[ROMAN_WIDTH + 1];
-    int value, n = 0;
+                    {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"}};
+    StringInfoData letters;
+    int value;
 
     if (read_numeric_header(number).special)
         return hashes(ROMAN_WIDTH);
@@ -113,12 +113,12 @@ static text *roman(Numeric number, const NumberModel *m)
             DirectFunctionCall2(numeric_cmp, NumericGetDatum(number), NumericGetDatum(int64_to_numeric(3999)))) > 0)
         return hashes(ROMAN_WIDTH);
     value = DatumGetInt32(DirectFunctionCall1(numeric_int4, NumericGetDatum(number)));
+    initStringInfo(&letters);
     for (size_t k = 0; k < lengthof(numerals); ++k)
         for (; value >= numerals[k].value; value -= numerals[k].value)
             for (const char *c = numerals[k].letters; *c; ++c)
-                letters[n++] = m->lower ? pg_ascii_tolower((unsigned char)*c) : *c;
-    letters[n] = '\0';
-    return cstring_to_text(m->fill ? letters : psprintf("%*s", ROMAN_WIDTH, letters));
+                appendStringInfoChar(&letters, m->lower ? pg_ascii_tolower((unsigned char)*c) : *c);
+    return cstring_to_text(m->fill ? letters.data : psprintf("%*s", ROMAN_WIDTH, letters.data));
 }
 
 static text *hexadecimal(Numeric number, const NumberModel *m)
@@ -139,7 +139,8 @@ static text *hexadecimal(Numeric number, const NumberModel *m)
             numeric_int4, DirectFunctionCall2(numeric_mod, NumericGetDatum(number), NumericGetDatum(sixteen))));
 
         appendStringInfoChar(&digits, (m->lower ? "0123456789abcdef" : "0123456789ABCDEF")[digit]);
-        number = DatumGetNumeric(DirectFunctionCall2(numeric_div_trunc, NumericGetDatum(number), NumericGetDatum(sixteen)));
+        number =
+            DatumGetNumeric(DirectFunctionCall2(numeric_div_trunc, NumericGetDatum(number), NumericGetDatum(sixteen)));
     }
     if (digits.len > m->integer_digits)
         return hashes(width);
@@ -234,10 +235,10 @@ static text *digits_model(Numeric number, const NumberModel *m, const NumberNls 
     for (int p = 0; p < m->integer_digits; ++p) {
         int d = p - (m->integer_digits - length);
         bool last_of_zero = length == 0 && p == m->integer_digits - 1 && m->fraction_digits == 0;
-        char c = d >= 0                                                   ? integer[d]
-                 : m->blank_zero && length == 0                           ? ' '
+        char c = d >= 0                                              ? integer[d]
+                 : m->blank_zero && length == 0                      ? ' '
                  : p >= m->first_zero || last_of_zero || m->exponent ? '0'
-                                                                          : ' ';
+                                                                     : ' ';
 
         appendStringInfoChar(&field, c);
         printed += c != ' ';
