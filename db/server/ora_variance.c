@@ -132,11 +132,16 @@ static bool add_wide(Wide *a, Wide b, int sign)
 /* value * 10^power, false where 128 bits do not hold it */
 static bool scaled(int128 value, int power, int128 *result)
 {
-    for (; power > 0; --power)
-        if (__builtin_mul_overflow(value, 10, &value))
-            return false;
-    *result = value;
-    return true;
+    static int128 powers[39]; /* 10^0 .. 10^38, the last that 128 bits hold */
+
+    if (powers[0] == 0)
+        for (int k = 0; k < (int)lengthof(powers); ++k)
+            powers[k] = k == 0 ? 1 : powers[k - 1] * 10;
+    if (power >= (int)lengthof(powers)) {
+        *result = 0;
+        return value == 0;
+    }
+    return !__builtin_mul_overflow(value, powers[power], result);
 }
 
 /* The digits of a numeric, without its trailing zeros. */
@@ -187,12 +192,14 @@ static Kind value_of_double(double d, bool single, Value *v)
     return FINITE;
 }
 
-/* The value of the aggregate's argument. */
+/* The value of the aggregate's argument, whose type the call keeps after the first. */
 static Kind value_of(FunctionCallInfo fcinfo, Value *v)
 {
     Datum value = PG_GETARG_DATUM(1);
 
-    switch (get_fn_expr_argtype(fcinfo->flinfo, 1)) {
+    if (!fcinfo->flinfo->fn_extra)
+        fcinfo->flinfo->fn_extra = (void *)(uintptr_t)get_fn_expr_argtype(fcinfo->flinfo, 1);
+    switch ((Oid)(uintptr_t)fcinfo->flinfo->fn_extra) {
     case INT2OID: *v = (Value){DatumGetInt16(value), 0, NULL}; return FINITE;
     case INT4OID: *v = (Value){DatumGetInt32(value), 0, NULL}; return FINITE;
     case INT8OID: *v = (Value){DatumGetInt64(value), 0, NULL}; return FINITE;
