@@ -358,9 +358,9 @@ void TDMObv::ObvezniciQueryDeleteError(TDataSet *DataSet, EDatabaseError &E, TDa
     String poruka = "Brisanje podatka nije moguće izvršiti.";
     if (sadrzi(E.Message, "ORA-02292"))
         poruka =
-            "Brisanje podatka nije moguće izvšiti, jer u drugim tabelama\npostoje slogovi  sa referencom na ovaj podatak.";
+            "Brisanje podatka nije moguće izvršiti, jer u drugim tabelama\npostoje slogovi  sa referencom na ovaj podatak.";
     else if (sadrzi(E.Message, "ORA-01031"))
-        poruka = "Brisanje podatka nije moguće izvšiti, jer nemate dovoljno prava za to.";
+        poruka = "Brisanje podatka nije moguće izvršiti, jer nemate dovoljno prava za to.";
     MessageDlg(poruka, mtError, {mbOK});
     ZapisiGreskuULog("DMObveznici", "ObvezniciQueryDeleteError", E.Message, "DataSet = " + DataSet->Name());
     Action = daAbort;

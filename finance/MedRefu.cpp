@@ -84,7 +84,7 @@ const TOpisZaglavlja &Refundacije()
         .ImeDugmetaRacuna = "SpeedButton6",
         .HintNovogRacuna = "",
         .ImeDugmetaOrgJed = "SpeedButton5",
-        .HintIzboraOrgJed = "Izbor iz šifarnika organicaionih jedinica",
+        .HintIzboraOrgJed = "Izbor iz šifarnika organizacionih jedinica",
         .RacuniNaIzlazu = false,
         .KalendarKnjizenja = false,
         .KalendarUUnosu = true,

@@ -142,7 +142,7 @@ void TUgovoriForm::gradiStavke()
     ENazivZdrusluge->SetBounds(337, 10, 230, 21);
     ENazivZdrusluge->SetHint("Naziv zdravstvene ustanove");
     ENazivZdrusluge->SetShowHint(true);
-    DBEBrUsluga = poljeStavke("Broj ugovorneih usluga", "DBEBrUsluga", "ugo_brojusluga", 36, 100);
+    DBEBrUsluga = poljeStavke("Broj ugovornih usluga", "DBEBrUsluga", "ugo_brojusluga", 36, 100);
     DBEBRPacijenata =
         poljeStavke("Broj pacijenata koji će biti obuhvaćeni ", "DBEBRPacijenata", "ugo_brojosiglica", 62, 100);
     DBECijena = poljeStavke("Cijena *", "DBECijena", "ugo_cijena", 88, 100);

@@ -139,7 +139,7 @@ const TOpisZaglavlja &FaktureApoteke()
         .ImeDugmetaRacuna = "SpeedButton5",
         .HintNovogRacuna = "Unos novog transakcionog računa apoteke",
         .ImeDugmetaOrgJed = "SpeedButton8",
-        .HintIzboraOrgJed = "Izbor iz šifanika organizacionih jedinica",
+        .HintIzboraOrgJed = "Izbor iz šifarnika organizacionih jedinica",
         .RacuniNaIzlazu = true,
         .KalendarKnjizenja = true,
         .RacunPoTekstu = true,

@@ -354,7 +354,7 @@ bool TBolovanjeForm::CheckFields2()
     if (DBENazBol->Text().IsEmpty())
         return Odbij(DBESifBol, nijeValidna("ŠIFRA BOLESTI"));
     if (DBENazUzroka->Text().IsEmpty())
-        return Odbij(DBESifUzroka, nijeValidna("ŠIFRA UZROKA PRIVREMENE NESPOOBNOSTI"));
+        return Odbij(DBESifUzroka, nijeValidna("ŠIFRA UZROKA PRIVREMENE NESPOSOBNOSTI"));
     if (DBEDatPoc->GetDate().Value > DBEDatKraja->GetDate().Value)
         return Odbij(DBEDatKraja, "Zadnji dan bolovanja ne smije biti manji od prvog dana bolovanja!");
     return true;

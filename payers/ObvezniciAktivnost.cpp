@@ -275,7 +275,7 @@ void TObvezniciForm::prihvatPrijave(std::optional<TPonovnaPrijava> &ponuda, std:
         p->Post();
     } catch (const Exception &e) {
         if (OracleGreska(e, "ORA-00001"))
-            PrijaviGreskuPrijave("Obvezik ima prijavu od istog datuma !!");
+            PrijaviGreskuPrijave("Obveznik ima prijavu od istog datuma !!");
         PonoviGreskuPrijave("Obveznik nije prijavljen !", String());
     }
     azurirajMZZOStatus(PrihvaceniBroj, "0", upozorenja);
@@ -300,7 +300,7 @@ void TObvezniciForm::azurirajMZZOStatus(const String &obveznik, const String &vr
         q->ExecSQL();
     } catch (const Exception &e) {
         ZapisiGreskuULog(Jedinica, "AzurirajMZZOStatus", e.Message, "OBV_ID = " + obveznik);
-        upozorenja.push_back("Status MZZO nije promjenjen !");
+        upozorenja.push_back("Status MZZO nije promijenjen !");
     }
 }
 
@@ -578,7 +578,7 @@ void TObvezniciForm::bitbtnPromRadVrClick(TObject *)
         MessageDlg("Unijeli ste vrijednost koja nije ispravna!", mtWarning, {mbOK});
         return;
     }
-    if (MessageDlg("Ovim će broj radnih sati biti promjenjen\nna svim prijavama osiguranja za obveznika.\n"
+    if (MessageDlg("Ovim će broj radnih sati biti promijenjen\nna svim prijavama osiguranja za obveznika.\n"
                    "Jeste li sigurni da to želite uraditi?",
                    mtWarning, {mbYes, mbNo}) != mrYes)
         return;

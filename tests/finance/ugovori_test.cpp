@@ -183,7 +183,7 @@ TEST_F(Ugovori, ThePickOfAnEnteredContract)
     auto *f = otvori(7731);
     WhenModal<TPregledUgovoraForm> izbor([](TPregledUgovoraForm *d) {
         EXPECT_FALSE(d->Panel1->Visible());  // no "Izlaz" in a pick
-        EXPECT_EQ(d->btnOK->Hint(), String("Dugme za prihvatanej unesenih podataka."));
+        EXPECT_EQ(d->btnOK->Hint(), String("Dugme za prihvatanje unesenih podataka."));
         EXPECT_EQ(d->btnCancel->Hint(), String("Poništi izmjene i napusti dijalog."));
         TDataSet *lista = d->Upit;
         EXPECT_TRUE(lista->Locate("DOK_ID", 7732, {}));

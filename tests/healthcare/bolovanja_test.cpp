@@ -218,7 +218,7 @@ TEST_F(Bolovanja, TheNoteIsCheckedBeforeItIsSaved)
         {"diagnosis", [](TDataSet *d) { d->FieldByName("BOLESTI_BOL_ID")->SetAsString("NEMA"); },
          "Greska - vrijednost u polju ŠIFRA BOLESTI nije validna!", "DBESifBol"},
         {"cause", [](TDataSet *d) { d->FieldByName("UZROKNESPOSOB_UZR_ID")->Clear(); },
-         "Greska - vrijednost u polju ŠIFRA UZROKA PRIVREMENE NESPOOBNOSTI nije validna!", "DBESifUzroka"},
+         "Greska - vrijednost u polju ŠIFRA UZROKA PRIVREMENE NESPOSOBNOSTI nije validna!", "DBESifUzroka"},
         {"days", [&](TDataSet *d) { d->FieldByName("BOLST_ZADNJIDAN")->SetAsDateTime(od - 1); },
          "Zadnji dan bolovanja ne smije biti manji od prvog dana bolovanja!", "DBEDatKraja"},
         {"duplicate", [](TDataSet *d) { d->FieldByName("BOLST_PRVIDAN")->SetAsDateTime(PostojeceBolovanje); },

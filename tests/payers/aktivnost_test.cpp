@@ -152,7 +152,7 @@ TEST_F(Aktivnost, RegisteringAPayerWhoseLastPeriodEndedOffersItsHoldersAgain)
     f->spbtnOK->Click();
     testkit::pump();
     ASSERT_EQ(poruke.requests().size(), 1u);
-    EXPECT_EQ(poruke.requests()[0].text, String("Obvezik ima prijavu od istog datuma !!"));
+    EXPECT_EQ(poruke.requests()[0].text, String("Obveznik ima prijavu od istog datuma !!"));
     EXPECT_EQ(periodi("4299000000002"), "05.01.2004-05.01.2004-04.04.2005-31.03.2005");
 
     poruke.answer(mrOk).answer(mrYes);
