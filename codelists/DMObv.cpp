@@ -234,9 +234,10 @@ TDMObv::TDMObv(TComponent *AOwner) : TDataModule(AOwner)
          {"korisnik_prijavio"},
          {"trebapotvrdu"},
          datum("datum")});
+    // every registration of the payer in force, holders and members of every kind
     PromjeniBrojRadnihSati = NoviUpit(this, "PromjeniBrojRadnihSati",
                                       {"update trajanje_osiguranja T", "set tra_osig_brojradsati = :brsati",
-                                       "where T.obveznici_obv_id = :obveznik", NOSILAC("T"), UTOKU("T")},
+                                       "where T.obveznici_obv_id = :obveznik", UTOKU("T")},
                                       {{"brsati", ftFloat}, {"obveznik"}});
 
     PostaviStatusObveznika = NoviUpit(this, "PostaviStatusObveznika",

@@ -26,6 +26,7 @@
 #include "shell/GradnjaFormi.h"
 #include "shell/JednaTransakcija.h"
 #include "shell/ModulSaQueryima.h"
+#include "shell/StringFje.h"
 #include "shell/ZajednickeFje.h"
 
 namespace {
@@ -560,7 +561,8 @@ void TObvezniciForm::ponovoProcitajObveznike(const String &broj)
 std::optional<double> BrojRadnihSati(const String &tekst)
 {
     double sati = 0;
-    if (!TryStrToFloat(tekst, sati) || !(sati > 0) || sati > 40)
+    // a negative number of hours means nothing: refused
+    if (!TekstUDecimalniBroj(tekst, sati) || sati < 0 || sati > 40)
         return std::nullopt;
     return sati;
 }
