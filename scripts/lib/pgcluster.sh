@@ -340,11 +340,12 @@ stale_lock_file_told() {
 
 # psql_as USER PASSWORD ...: psql on the cluster (SOCK, PORT). Its session finds names in orafce's
 # schema and the catalogs, never in a schema a login owns (as every script of db/ sets it too).
-# With PSQL_ROLE set, the session takes that role from its start.
+# With PSQL_ROLE set, the session takes that role from its start; with PSQL_LOCK_TIMEOUT, a
+# statement waits that long at most for a lock.
 psql_as() {
   local user=$1 password=$2
   shift 2
-  PGOPTIONS="-c client_min_messages=warning -c search_path=oracle,pg_catalog,pg_temp${PSQL_ROLE:+ -c role=$PSQL_ROLE}" \
+  PGOPTIONS="-c client_min_messages=warning -c search_path=oracle,pg_catalog,pg_temp${PSQL_ROLE:+ -c role=$PSQL_ROLE}${PSQL_LOCK_TIMEOUT:+ -c lock_timeout=$PSQL_LOCK_TIMEOUT}" \
     PGPASSWORD=$password "$PGBIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$SOCK" -p "$PORT" -U "$user" "$@"
 }
 
@@ -466,7 +467,7 @@ js_demo_persons() {
 # when it cannot be told.
 no_persons() {
   local count
-  count=$(data_psql -d "$DATA_DB" -tAc "select count(*) from developer.osiguranici") || exit 2
+  count=$(data_read "select count(*) from developer.osiguranici") || exit 2
   [ "$count" = 0 ]
 }
 
@@ -492,11 +493,9 @@ demo_bootstrap() {
 # demo_owed RASFILE: what of the demo the load's database still lacks: "data", "ras" or nothing.
 demo_owed() {
   local state
-  state=$(data_psql -d "$DATA_DB" -tA -F ' ' -v name="${1##*/}" <<'SQL'
-select (select count(*) = 0 from developer.osiguranici),
-       exists (select 1 from developer.ras_file_t where rast_datotekaime = :'name')
-SQL
-  ) || exit 2
+  state=$(data_read "select (select count(*) = 0 from developer.osiguranici),
+                            exists (select 1 from developer.ras_file_t where rast_datotekaime = :'name')" \
+    -F ' ' -v name="${1##*/}") || exit 2
   case $state in
     "t "*) echo data ;;
     "f f") [ -s "$1" ] || echo ras ;;

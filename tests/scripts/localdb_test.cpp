@@ -1,6 +1,7 @@
 // The local database (scripts/db) where the machine around it decides: lock files its server left
-// when the machine restarted, which name another process. One demo database, in a data folder of
-// the test's own on a port of its own, serves them all.
+// when the machine restarted, which name another process, and an operator's lock on a table the
+// start reads. One demo database, in a data folder of the test's own on a port of its own, serves
+// them all.
 #include "platform/testkit/testdb.h"
 #include "tests/scripts/bash.h"
 
@@ -159,6 +160,43 @@ as_server_user sed -i "1s/.*/$2/" "$data/postmaster.pid" "$1/run/.s.PGSQL.$3.loc
     std::unique_ptr<PGcancel, decltype(&PQfreeCancel)> cancel(PQgetCancel(other.pq.get()), PQfreeCancel);
     char error[256];
     PQcancel(cancel.get(), error, sizeof error);
+}
+
+// An operator holds a table the start reads locked in an open transaction: the start says, while it
+// waits, who holds which table, then gives up and says so, leaving no load's login behind; once the
+// lock is gone a start completes.
+TEST_F(LocalDatabase, AStartBehindAnOperatorsLockSaysWhatItWaitsFor)
+{
+    ASSERT_EQ(db("start").status, 0);
+    {
+        Connection operater(conninfo("OPERATER", "OPERATER"));
+        ASSERT_TRUE(operater.ok()) << operater.error();
+        ASSERT_TRUE(operater.run("begin"));
+        ASSERT_TRUE(operater.run("lock table developer.osiguranici in access exclusive mode"))
+            << PQerrorMessage(operater.pq.get());
+
+        scripttest::Bash start({scripttest::sourcePath("scripts/db"), "start"},
+                               {"XDG_DATA_HOME=" + data_, "ZEPIK_DB_PORT=" + port_});
+        const bool waits = start.waitToSay("db: waiting to read the schema owner's tables (", minutes(2)) &&
+                           start.waitToSay(" s): developer.osiguranici is locked by OPERATER (process " +
+                                               std::to_string(PQbackendPID(operater.pq.get())),
+                                           minutes(2));
+        EXPECT_TRUE(waits) << start.said();
+        const bool gaveUp = waits && start.waitToSay("db: gave up after ", minutes(3));
+        EXPECT_TRUE(gaveUp) << start.said();
+        if (!gaveUp)
+            start.kill();
+        EXPECT_NE(start.finish(), 0) << start.said();
+        EXPECT_NE(start.said().find("nothing was loaded"), std::string::npos) << start.said();
+        EXPECT_EQ(start.said().find("running on port"), std::string::npos) << start.said();
+    }
+    const scripttest::Ran logins = script(R"sh(SOCK=$1/run PORT=$2 PW=$(<"$3/zepik/superuser.password")
+su_psql -d postgres -tAc "select count(*) from pg_catalog.pg_roles where rolname like 'zepik\_load\_%'")sh",
+                                          {folder_, port_, data_});
+    EXPECT_EQ(logins.said, "0\n") << "a load's login left behind";
+    const scripttest::Ran again = db("start");
+    EXPECT_EQ(again.status, 0) << again.said;
+    EXPECT_TRUE(says(again, "db: running on port " + port_)) << again.said;
 }
 
 }  // namespace
