@@ -23,15 +23,16 @@ owner_psql() {
 
 # data_read SQL [PSQL OPTIONS...]: the rows of the schema owner's that SQL reads, read as the load's
 # login (unaligned, without headings). A read waits for whoever holds one of his tables locked
-# (an operator's "lock table" in an open transaction holds it as long as he likes): every 10
-# seconds it says who holds which, and after a minute it gives up and says so, having read nothing.
+# (an operator's "lock table" in an open transaction holds it as long as he likes): after two
+# seconds, and then every ten, it says who holds which, and after a minute it gives up and says
+# so, having read nothing.
 data_read() {
-  local sql=$1 from=$SECONDS said status holders
+  local sql=$1 from=$SECONDS wait=2s said status holders
   shift
   while :; do
     status=0
     # psql's output goes out as it is; what it says of an error is kept to tell a lock's time-out
-    { said=$(PSQL_LOCK_TIMEOUT=10s data_psql -d "$DATA_DB" -tA -v VERBOSITY=verbose "$@" <<<"$sql" 2>&1 >&3 3>&-); } 3>&1 ||
+    { said=$(PSQL_LOCK_TIMEOUT=$wait data_psql -d "$DATA_DB" -tA -v VERBOSITY=verbose "$@" <<<"$sql" 2>&1 >&3 3>&-); } 3>&1 ||
       status=$?
     if ((status == 0)) || [[ $said != *"ERROR:  55P03:"* ]]; then
       [ -z "$said" ] || echo "$said" >&2
@@ -44,6 +45,7 @@ data_read() {
       return 1
     fi
     echo "db: waiting to read the schema owner's tables ($((SECONDS - from)) s)${holders:+: $holders}" >&2
+    wait=10s
   done
 }
 
