@@ -74,6 +74,8 @@ enum class Ora {
     UnterminatedString,
     MandatoryColumnOverRows,
     NotKeyPreserved,
+    SetOperandColumns,
+    SetOperandTypes,
     FormatCodeTwice,
     JulianPrecludesDayOfYear,
     YearTwice,
@@ -162,6 +164,8 @@ enum class Ora {
     IllegalLobParameter,
     AccountLocked,
     LockWaitTimedOut,
+    DistinctNotAllowed,
+    OrderByNotAllowed,
 };
 
 // An Oracle error on its way to the caller's error handle.

@@ -67,6 +67,8 @@ struct Translation {
     std::set<std::string> comparedBinds;  // binds alone on one side of a comparison, in an IN list, a bound of BETWEEN
     std::set<std::string> numberBinds;    // binds a number bound to is read as by its own type: an operand of
                                           // arithmetic or a sign, an argument of a number function (ROUND, TRUNC, ...)
+    std::set<int> numberParams;           // the $n (1-based) of those places but GREATEST's and LEAST's: a
+                                          // text bound there that holds a number is read as that number
     std::vector<std::string> outParams;   // binds that receive values back (RETURNING ... INTO, a function's
                                           // result, a block's SELECT ... INTO), in the order of the result columns
     std::string procedure;                // a procedure call: the procedure's name as written in the CALL

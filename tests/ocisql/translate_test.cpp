@@ -29,8 +29,10 @@ using Strings = std::vector<std::string>;
 
 // A placeholder for each place a bind has as written, numbered as they occur in the text, so that
 // the server types each from what it meets there; the copies a rewrite makes of one place share
-// its number, and a place that reads no type of its own (tested IS NULL, a select item) shares
-// that of the bind's first place that does. Each position as written names its place's number.
+// its number, and so do the places of an expression a GROUP BY (or a DISTINCT select's ORDER BY)
+// repeats, which the server groups only as one; a place that reads no type of its own (tested IS
+// NULL, a select item) shares that of the bind's first place that does. Each position as written
+// names its place's number.
 TEST(Binds, APlaceholderForEachPlace)
 {
     const struct {
@@ -65,6 +67,21 @@ TEST(Binds, APlaceholderForEachPlace)
          "DISTINCT FROM (2) THEN b END from t",
          {"P"},
          {1}},
+        // an expression the query repeats
+        {"select to_char(d, :f) x, count(*) from t group by to_char(d, :f) having upper(to_char(d, :f)) > :f "
+         "order by to_char(D, :F)",
+         "select to_char(d, $1) x, count(*) from t group by to_char(d, $1) having upper(to_char(d, $1)) > $2 "
+         "order by to_char(D, $1)",
+         {"F", "F"},
+         {1, 1, 1, 2, 1}},
+        {"select distinct substr(a, 1, :1) from t order by substr(a, 1, :1) desc nulls last, substr(a, :1)",
+         "select distinct substr(a, 1, $1) from t order by substr(a, 1, $1) desc nulls last, substr(a, $2)",
+         {"1", "1"},
+         {1, 1, 2}},
+        {"select a || :s from t group by a, :s",
+         "select zepik_oci.ora_text(a) || zepik_oci.ora_text($1) from t group by a, $1",
+         {"S"},
+         {1, 1}},
         // a place the row limit writes anew goes with the bind's first number
         {"select id from t where id = :a and rownum <= :a",
          "select id from (SELECT * FROM t WHERE id = $1 LIMIT greatest(floor(CAST($2 AS numeric)), 0)) t ",
@@ -116,6 +133,20 @@ TEST(Binds, ComparedAndNumberPlaces)
         EXPECT_EQ(Strings(t.comparedBinds.begin(), t.comparedBinds.end()), c.compared) << c.oracle;
         EXPECT_EQ(Strings(t.numberBinds.begin(), t.numberBinds.end()), c.number) << c.oracle;
     }
+}
+
+// Where a text bound is read as the number it holds: where a number bound is read as one, each
+// place on its own (a place that reads a text keeps it), but not as GREATEST's or LEAST's first
+// value, which compares the others as what is bound.
+TEST(Binds, ATextIsReadAsANumberOnlyWhereANumberIsWanted)
+{
+    const auto t = translate("select :a * 2, :a || 'x', round(:b), greatest(:c, 1), least(:a, 2), -:d from dual "
+                             "group by -:d");
+    Strings numbers;
+    for (const int n : t.numberParams)
+        numbers.push_back(t.params.at(static_cast<size_t>(n) - 1) + "@" + std::to_string(n));
+    EXPECT_EQ(numbers, (Strings{"A@1", "B@3", "D@6"}));
+    EXPECT_EQ(Strings(t.numberBinds.begin(), t.numberBinds.end()), (Strings{"A", "B", "C", "D"}));
 }
 
 TEST(StatementKinds, FromLeadingKeywords)
