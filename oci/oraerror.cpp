@@ -168,6 +168,7 @@ constexpr Entry errors[] = {
     {Ora::LockWaitTimedOut, 30006, "resource busy; acquire with WAIT timeout expired"},
     {Ora::DistinctNotAllowed, 30482, "DISTINCT option not allowed for this function"},
     {Ora::OrderByNotAllowed, 30487, "ORDER BY not allowed here"},
+    {Ora::OnClauseColumnUpdated, 38104, "Columns referenced in the ON Clause cannot be updated: %s"},
 };
 
 constexpr bool inNameOrder()
@@ -175,7 +176,7 @@ constexpr bool inNameOrder()
     for (size_t i = 0; i < std::size(errors); ++i)
         if (errors[i].name != Ora(i))
             return false;
-    return std::size(errors) == size_t(Ora::OrderByNotAllowed) + 1;
+    return std::size(errors) == size_t(Ora::OnClauseColumnUpdated) + 1;
 }
 static_assert(inNameOrder(), "one entry per name, in the order of the names");
 

@@ -166,6 +166,7 @@ enum class Ora {
     LockWaitTimedOut,
     DistinctNotAllowed,
     OrderByNotAllowed,
+    OnClauseColumnUpdated,
 };
 
 // An Oracle error on its way to the caller's error handle.

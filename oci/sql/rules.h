@@ -144,6 +144,15 @@ void deleteWithFrom(Nodes &stmt);                      // delete t where ... -> 
 void retargetInlineView(Nodes &stmt, Translation &t);  // update (select ... from T) -> update T
 void rewriteReturningInto(Nodes &stmt, Translation &t);
 void unqualifySetTargets(Nodes &stmt);  // update t x set x.a = 1 -> update t x set a = 1
+// The names a statement's target table at `name` goes by: its own, and its alias if one follows
+// that is not the word `clause` (SET, USING).
+std::vector<std::string> targetNames(const Nodes &stmt, size_t name, std::string_view clause);
+// The columns of a list (a = 1, x.b = 2, or a, x.b) without the qualifiers named: a = 1, b = 2.
+Nodes unqualified(const Nodes &columns, const std::vector<std::string> &qualifiers);
+
+// merge.cpp (whole statement): MERGE's target columns named through the target (set t.v = 1,
+// insert (t.id)) named alone; a column the ON condition reads that UPDATE sets refused (ORA-38104)
+void rewriteMerge(Nodes &stmt, Translation &t);
 
 // fill.cpp (whole statement, as written for the server): an INSERT or CREATE TABLE ... AS that
 // stores rows by position, or nothing

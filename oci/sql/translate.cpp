@@ -251,6 +251,9 @@ Translation translate(std::string_view oracleSql)
                 return t;
             rewriteReturningInto(*tree, t);
             unqualifySetTargets(*tree);
+            rewriteMerge(*tree, t);
+            if (t.refusal)
+                return t;
             // where a bind stands, as written: the rewrites move binds into texts of their own (a
             // row limit's subquery, a comparison of zepik_oci's)
             markComparedBinds(*tree, t);
@@ -275,7 +278,7 @@ Translation translate(std::string_view oracleSql)
         }
     }
     finish(source, final, places, t);
-    if (t.kind == StatementKind::Insert || t.kind == StatementKind::Ddl)
+    if (t.kind == StatementKind::Insert || t.kind == StatementKind::Merge || t.kind == StatementKind::Ddl)
         t.fill = tableFill(final);
     return t;
 }

@@ -1279,7 +1279,7 @@ TEST(RowsByPosition, EachValueLandsInItsColumnAndEveryRowGetsAnAddressOfItsOwn)
 
 // Report SQL of operators, each with Oracle's answer or Oracle's refusal: binds a GROUP BY repeats,
 // texts bound where a number is wanted, the year of a date as a number, GREATEST and LEAST of a
-// text bound, set operators of one type, aggregates of distinct values over a window.
+// text bound, set operators of one type, aggregates of distinct values over a window, MERGE.
 namespace {
 
 // A report's rows: who works where, since when, born when.
@@ -1457,4 +1457,38 @@ TEST_F(ReportAnswers, AnAggregateOfDistinctValuesOverAWindow)
         {"select var_pop(distinct x) over () from oci_radnici", {}, {}, 30482},
         {"select stddev_samp(distinct x) from oci_radnici", {}, {}, 30482},
     });
+}
+
+// MERGE names the target's columns through its alias, in SET and in INSERT's list, as Oracle lets
+// it, stores a row without a column list into the table's own columns, and never sets a column its
+// ON condition reads (ORA-38104).
+TEST_F(ReportAnswers, MergeNamesTheTargetsColumnsAsOracleDoes)
+{
+    exec("create table oci_plate (id int4, iznos number)");
+    exec("alter table oci_plate add (napomena varchar2(20))");  // after the row address
+    exec("insert into oci_plate values (1, 100, null)");
+    const std::string merge = "merge into oci_plate p using (select id, x * 10 iznos, ime from oci_radnici) r "
+                              "on (p.id = r.id) ";
+    expectBound({
+        {merge + "when matched then update set p.iznos = p.iznos + r.iznos, p.napomena = 'staro' "
+                 "when not matched then insert (p.id, p.iznos, p.napomena) values (r.id, r.iznos, r.ime)"},
+        {"select id, iznos, napomena from oci_plate order by id",
+         {},
+         {{"1", "110", "staro"}, {"2", "20", "Amir"}, {"3", "20", "Bakir"}, {"4", "<NULL>", "Cana"}}},
+        {"delete oci_plate where id > 1"},
+        {merge + "when matched then update set napomena = r.ime when not matched then insert values (r.id, 0, 'novo')"},
+        {"select id, iznos, napomena from oci_plate order by id",
+         {},
+         {{"1", "110", "Amra"}, {"2", "0", "novo"}, {"3", "0", "novo"}, {"4", "0", "novo"}}},
+        {merge + "when matched then update set p.id = r.id + 10 when not matched then insert values (r.id, 0, 'x')",
+         {},
+         {},
+         38104},
+        {merge + "when matched then update set napomena = 'x' when not matched then insert values (r.id, 0)",
+         {},
+         {},
+         947},
+    });
+    db->rollback();
+    exec("drop table oci_plate");
 }

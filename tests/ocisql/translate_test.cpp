@@ -162,6 +162,7 @@ TEST(StatementKinds, FromLeadingKeywords)
         {"  /* x */ insert into t values (1)", StatementKind::Insert, "", false},
         {"UPDATE t SET a = 1", StatementKind::Update, "", false},
         {"delete from t", StatementKind::Delete, "", false},
+        {"merge into t using u on (t.a = u.a) when matched then update set b = 1", StatementKind::Merge, "", false},
         {"BEGIN p(:a); END;", StatementKind::PlSqlBlock, "", false},
         {"create table x (a number)", StatementKind::Ddl, "", true},
         {"Create user x identified by y", StatementKind::Ddl, "", true},
@@ -778,13 +779,77 @@ TEST(RowsByPosition, TheInsertsTargetAndTheQueryWithAStarAreTold)
         if (!t.fill || !c.table)
             continue;
         const std::string &text = t.statements[0];
-        EXPECT_EQ(t.fill->table, c.table) << c.oracle;
-        EXPECT_EQ(t.fill->columns, c.columns) << c.oracle;
-        if (*c.table && c.columns.empty()) {
-            EXPECT_EQ(text.substr(0, t.fill->columnsAt), c.before) << c.oracle;
+        ASSERT_EQ(t.fill->targets.size(), *c.table ? 1u : 0u) << c.oracle;
+        if (*c.table) {
+            const auto &target = t.fill->targets[0];
+            EXPECT_EQ(target.table, c.table) << c.oracle;
+            EXPECT_EQ(target.columns, c.columns) << c.oracle;
+            if (c.columns.empty()) {
+                EXPECT_EQ(text.substr(0, target.columnsAt), c.before) << c.oracle;
+            }
         }
         EXPECT_EQ(text.substr(t.fill->queryBegin, t.fill->queryEnd - t.fill->queryBegin), c.query) << c.oracle;
     }
+}
+
+// A MERGE's insert without a column list tells where its column list goes.
+TEST(RowsByPosition, TheTargetOfAMergeIsTold)
+{
+    const struct {
+        const char *oracle, *postgres;
+        Strings targets;  // table(its columns), or table@the text that ends where its column list goes
+        const char *query;
+    } cases[] = {
+        {"merge into t x using s on (x.a = s.a) when matched then update set x.b = s.b, c = 1 "
+         "when not matched then insert values (s.a, s.b)",
+         "merge into t x using s on (x.a = s.a) when matched then update set b = s.b, c = 1 "
+         "when not matched then insert values (s.a, s.b)",
+         {"t@when not matched then insert"},
+         ""},
+        {"merge into t using s on (t.a = s.a) when not matched then insert (t.a, b) values (s.a, s.b)",
+         "merge into t using s on (t.a = s.a) when not matched then insert (a, b) values (s.a, s.b)",
+         {},
+         ""},
+    };
+    for (const auto &c : cases) {
+        const auto t = translate(c.oracle);
+        ASSERT_EQ(t.statements.size(), 1u) << c.oracle;
+        const std::string &text = t.statements[0];
+        EXPECT_EQ(text, c.postgres) << c.oracle;
+        EXPECT_EQ(t.fill.has_value(), !c.targets.empty()) << c.oracle;
+        if (!t.fill)
+            continue;
+        ASSERT_EQ(t.fill->targets.size(), c.targets.size()) << c.oracle;
+        for (size_t k = 0; k < c.targets.size(); ++k) {
+            const auto &target = t.fill->targets[k];
+            std::string told = target.table;
+            const std::string_view expected = c.targets[k];
+            if (target.columns.empty()) {
+                const size_t suffix = expected.size() - expected.find('@') - 1;
+                told += "@" + text.substr(target.columnsAt - std::min(suffix, target.columnsAt), suffix);
+            } else {
+                for (const auto &column : target.columns)
+                    told += (&column == &target.columns[0] ? "(" : ",") + column;
+                told += ")";
+            }
+            EXPECT_EQ(told, expected) << c.oracle;
+        }
+        EXPECT_EQ(text.substr(t.fill->queryBegin, t.fill->queryEnd - t.fill->queryBegin), c.query) << c.oracle;
+    }
+}
+
+// MERGE never sets a column its ON condition reads, named through the target or alone.
+TEST(Refusals, MergeSettingAColumnOnReads)
+{
+    for (const char *sql :
+         {"merge into t x using s on (x.a = s.a) when matched then update set x.a = 1",
+          "merge into t using s on (t.a = s.a and b = 1) when matched then update set c = 1, b = 2"}) {
+        const auto t = translate(sql);
+        EXPECT_EQ(t.refusal, oci::Ora::OnClauseColumnUpdated) << sql;
+        EXPECT_TRUE(t.statements.empty()) << sql;
+    }
+    EXPECT_EQ(translate("merge into t x using s on (x.a = s.a) when matched then update set x.b = s.a").refusal,
+              std::nullopt);
 }
 
 namespace {
