@@ -123,6 +123,7 @@ constexpr Entry errors[] = {
     {Ora::MissingUserOrRole, 1935, "missing user or role name"},
     {Ora::InvalidRoleName, 1937, "missing or invalid role name"},
     {Ora::ConstraintNameUsed, 2264, "name already used by an existing constraint"},
+    {Ora::SequenceNotAllowed, 2287, "sequence number not allowed here"},
     {Ora::CheckConstraint, 2290, "check constraint %s violated"},
     {Ora::ParentKeyNotFound, 2291, "integrity constraint %s violated - parent key not found"},
     {Ora::ChildRecordFound, 2292, "integrity constraint %s violated - child record found"},

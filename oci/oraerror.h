@@ -122,6 +122,7 @@ enum class Ora {
     MissingUserOrRole,
     InvalidRoleName,
     ConstraintNameUsed,
+    SequenceNotAllowed,
     CheckConstraint,
     ParentKeyNotFound,
     ChildRecordFound,

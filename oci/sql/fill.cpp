@@ -67,7 +67,7 @@ size_t tableNameEnd(const Nodes &stmt, size_t i)
 }
 
 // Whether the text may store rows by position, from its tokens alone: it has a `*`, it is an
-// INSERT whose target no column list follows, or a MERGE. Most
+// INSERT whose target no column list follows, or a multi-table INSERT or a MERGE. Most
 // statements name their columns and select no `*`, and cost no more than this look.
 bool mayFillByPosition(const Tokens &text)
 {
@@ -76,7 +76,7 @@ bool mayFillByPosition(const Tokens &text)
     std::vector<const Token *> words;
     for (size_t i = nextSignificant(text, 0); i < text.size() && words.size() < 3; i = nextSignificant(text, i + 1))
         words.push_back(&text[i]);
-    if (!words.empty() && words[0]->isWord("MERGE"))
+    if (!words.empty() && (words[0]->isWord("WITH") || words[0]->isWord("MERGE")))
         return true;
     if (words.size() < 3 || !words[0]->isWord("INSERT") || !words[1]->isWord("INTO"))
         return false;
@@ -134,6 +134,35 @@ void takeStarQuery(const Offsets &offset, size_t query, size_t end, TableFill &f
     }
 }
 
+// WITH ora_rows AS MATERIALIZED (query), ora_into1 AS (INSERT INTO t ...), ...: a multi-table
+// INSERT as the translator writes it (sql/multiinsert.cpp). False for another shape.
+bool multiTableFill(const Nodes &stmt, TableFill &fill)
+{
+    const Offsets offset{stmt};
+    for (size_t name = nextSig(stmt, nextSig(stmt, 0) + 1); name < stmt.size();) {
+        size_t body = nextSig(stmt, nextSig(stmt, name + 1) + 1);  // past AS
+        if (body < stmt.size() && stmt[body].isWord("MATERIALIZED"))
+            body = nextSig(stmt, body + 1);
+        if (body >= stmt.size() || !stmt[body].group)
+            return false;
+        const Offsets inner{stmt[body].kids, offset(body) + 1};
+        const size_t verb = nextSig(inner.level, 0);
+        if (stmt[name].isWord("ORA_ROWS")) {
+            takeStarQuery(inner, verb, inner.level.size(), fill);
+        } else if (verb < inner.level.size() && inner.level[verb].isWord("INSERT")) {
+            TableFill::Target target;
+            if (insertTarget(inner, nextSig(inner.level, verb + 1), target) == inner.level.size())
+                return false;
+            fill.targets.push_back(std::move(target));
+        }
+        const size_t comma = nextSig(stmt, body + 1);
+        if (comma >= stmt.size() || !stmt[comma].isPunct(","))
+            break;
+        name = nextSig(stmt, comma + 1);
+    }
+    return true;
+}
+
 // MERGE INTO t ... WHEN NOT MATCHED THEN INSERT VALUES (...): the target's columns go after INSERT.
 void mergeFill(const Nodes &stmt, TableFill &fill)
 {
@@ -167,6 +196,9 @@ std::optional<TableFill> fillOf(const Nodes &stmt)
         if (!word(next, "AS") || !isQueryStart(stmt, nextSig(stmt, next + 1)))
             return std::nullopt;
         takeStarQuery(offset, nextSig(stmt, next + 1), stmt.size(), fill);
+    } else if (word(verb, "WITH")) {
+        if (!multiTableFill(stmt, fill))
+            return std::nullopt;
     } else if (word(verb, "MERGE")) {
         mergeFill(stmt, fill);
     } else {

@@ -154,8 +154,13 @@ Nodes unqualified(const Nodes &columns, const std::vector<std::string> &qualifie
 // insert (t.id)) named alone; a column the ON condition reads that UPDATE sets refused (ORA-38104)
 void rewriteMerge(Nodes &stmt, Translation &t);
 
-// fill.cpp (whole statement, as written for the server): an INSERT or CREATE TABLE ... AS that
-// stores rows by position, or nothing
+// multiinsert.cpp (whole statement): insert all into t1 ... into t2 ... select ... -> WITH ora_rows AS
+// MATERIALIZED (select ...), ora_into1 AS (INSERT INTO t1 ... SELECT ... FROM ora_rows RETURNING 1), ...
+// SELECT FROM ora_into1 UNION ALL ...; a sequence in it refused (ORA-02287 in its query)
+void rewriteMultiTableInsert(Nodes &stmt, Translation &t);
+
+// fill.cpp (whole statement, as written for the server): an INSERT (a multi-table one too), a
+// MERGE or a CREATE TABLE ... AS that stores rows by position, or nothing
 std::optional<TableFill> tableFill(const Tokens &text);
 
 // plsql.cpp (whole statement): false when the block is not one the translator knows. A block's

@@ -255,11 +255,14 @@ Translation translate(std::string_view oracleSql)
             if (t.refusal)
                 return t;
             // where a bind stands, as written: the rewrites move binds into texts of their own (a
-            // row limit's subquery, a comparison of zepik_oci's)
+            // row limit's subquery, a comparison of zepik_oci's, a multi-table INSERT's parts)
             markComparedBinds(*tree, t);
             markNumberBinds(*tree, t, places);
             markTypelessPlaces(*tree, places);
             markRepeatedExpressions(*tree, places);
+            rewriteMultiTableInsert(*tree, t);
+            if (t.refusal)
+                return t;
             rewriteSequences(*tree);  // a sequence's NEXTVALs and CURRVALs are counted over the statement
             forEachLevel(*tree, rewriteLevel);
             refuseUnplaced(*tree, t);

@@ -1279,7 +1279,8 @@ TEST(RowsByPosition, EachValueLandsInItsColumnAndEveryRowGetsAnAddressOfItsOwn)
 
 // Report SQL of operators, each with Oracle's answer or Oracle's refusal: binds a GROUP BY repeats,
 // texts bound where a number is wanted, the year of a date as a number, GREATEST and LEAST of a
-// text bound, set operators of one type, aggregates of distinct values over a window, MERGE.
+// text bound, set operators of one type, aggregates of distinct values over a window, MERGE and
+// multi-table INSERT.
 namespace {
 
 // A report's rows: who works where, since when, born when.
@@ -1491,4 +1492,76 @@ TEST_F(ReportAnswers, MergeNamesTheTargetsColumnsAsOracleDoes)
     });
     db->rollback();
     exec("drop table oci_plate");
+}
+
+// INSERT ALL and INSERT FIRST store one query's rows into several tables, each INTO with its
+// columns or by position into the table's own, as its WHEN says; in the caller's transaction, the
+// count of rows stored told, and a failing one leaves nothing of itself.
+TEST_F(ReportAnswers, AMultiTableInsertStoresOneQuerysRowsIntoEachTable)
+{
+    exec("create table oci_mladi (id int4, ime varchar2(20))");
+    exec("create table oci_stari (ime varchar2(20), godina number)");
+    exec("alter table oci_stari add (datrodj date)");  // after the row address
+    exec("create table oci_jedinstveni (id int4 primary key)");
+    db->commit();
+    const std::string rows = "select id, ime from oci_mladi order by id, ime";
+    const std::string old = "select ime, godina, to_char(datrodj, 'dd.mm.yyyy') from oci_stari order by ime";
+    const auto stored = [&](const std::string &sql, ub4 count, std::vector<Bind> binds = {}) {
+        ASSERT_EQ(db->run(sql, &binds), OCI_SUCCESS) << sql << ": " << db->error();
+        ub4 told = 0;
+        lib().OCIAttrGet(db->stmt, OCI_HTYPE_STMT, &told, nullptr, OCI_ATTR_ROW_COUNT, db->err);
+        EXPECT_EQ(told, count) << sql;
+    };
+    stored("insert all into oci_mladi values (id, ime) into oci_mladi (id) values (id * 100) "
+           "into oci_stari (ime, godina) values (ime, to_char(datrodj, 'yyyy') - 0) "
+           "select id, ime, datrodj from oci_radnici where id < 3",
+           6);
+    expectBound({
+        {rows, {}, {{"1", "Amra"}, {"2", "Amir"}, {"100", "<NULL>"}, {"200", "<NULL>"}}},
+        {old, {}, {{"Amir", "1985", "<NULL>"}, {"Amra", "1990", "<NULL>"}}},
+        {"rollback"},
+    });
+    // by position, `*` of a table too
+    stored("insert all into oci_stari into oci_mladi (ime) values (ime) select ime, x, datrodj from oci_radnici "
+           "where id = 1",
+           2);
+    stored("insert all into oci_mladi select * from oci_mladi", 1);
+    expectBound({
+        {old, {}, {{"Amra", "1", "15.06.1990"}}},
+        {rows, {}, {{"<NULL>", "Amra"}, {"<NULL>", "Amra"}}},
+        {"rollback"},
+    });
+    // FIRST: the INTOs of the first WHEN that holds, ELSE's where none does; ALL: of each that holds
+    stored("insert first when x >= 2 then into oci_mladi values (id, 'dva') when x >= 1 then "
+           "into oci_mladi values (id, 'jedan') into oci_stari (ime) values (ime) "
+           "else into oci_mladi (id) values (id) select * from oci_radnici",
+           5);
+    expectBound({
+        {rows, {}, {{"1", "jedan"}, {"2", "dva"}, {"3", "dva"}, {"4", "<NULL>"}}},
+        {old, {}, {{"Amra", "<NULL>", "<NULL>"}}},
+        {"rollback"},
+    });
+    stored("insert all when x >= 1 then into oci_mladi values (id, 'jedan') when x >= 2 then "
+           "into oci_mladi values (id, :dva) else into oci_mladi values (id, 'nista') "
+           "select id, x from oci_radnici where id <> :bez",
+           5, {Bind::text(":DVA", "dva"), Bind::integer(":BEZ", 1)});
+    expectBound({{rows, {}, {{"2", "dva"}, {"2", "jedan"}, {"3", "dva"}, {"3", "jedan"}, {"4", "nista"}}}});
+    // a failing one leaves nothing of itself and the transaction's work before it
+    exec("insert into oci_jedinstveni values (3)");
+    expectBound({
+        {"insert all into oci_mladi values (id, ime) into oci_jedinstveni values (id) select id, ime from oci_radnici",
+         {},
+         {},
+         1},
+        {"select count(*) from oci_mladi", {}, {{"5"}}},
+        {"select id from oci_jedinstveni", {}, {{"3"}}},
+        // refused as Oracle refuses it
+        {"insert all into oci_mladi values (id) select id from oci_radnici", {}, {}, 947},
+        {"insert all into oci_mladi values (id, ime, x) select id, ime, x from oci_radnici", {}, {}, 913},
+        {"insert all into oci_mladi select id from oci_radnici", {}, {}, 947},
+        {"insert all into oci_mladi (id) select id, ime from oci_radnici", {}, {}, 913},
+    });
+    db->rollback();
+    for (const char *table : {"oci_mladi", "oci_stari", "oci_jedinstveni"})
+        exec(std::string("drop table ") + table);
 }

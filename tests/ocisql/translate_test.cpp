@@ -792,14 +792,41 @@ TEST(RowsByPosition, TheInsertsTargetAndTheQueryWithAStarAreTold)
     }
 }
 
-// A MERGE's insert without a column list tells where its column list goes.
-TEST(RowsByPosition, TheTargetOfAMergeIsTold)
+// A multi-table INSERT as one statement of several INSERTs over its query, each INTO by its WHEN,
+// and a MERGE's insert without a column list: each target that stores by position tells where
+// its column list goes, the query that selects `*` its place, none within it.
+TEST(RowsByPosition, EachTargetOfAMultiTableInsertOrAMergeIsTold)
 {
     const struct {
         const char *oracle, *postgres;
         Strings targets;  // table(its columns), or table@the text that ends where its column list goes
         const char *query;
     } cases[] = {
+        {"insert all into t1 (a, b) values (x, :p) into t2 into developer.t3 values (y) select x, y from s",
+         "WITH ora_rows AS MATERIALIZED (select x, y from s), "
+         "ora_into1 AS (INSERT INTO t1 (a, b) SELECT x, $1 FROM ora_rows RETURNING 1), "
+         "ora_into2 AS (INSERT INTO t2 SELECT ora_rows.* FROM ora_rows RETURNING 1), "
+         "ora_into3 AS (INSERT INTO developer.t3 SELECT y FROM ora_rows RETURNING 1) "
+         "SELECT FROM ora_into1 UNION ALL SELECT FROM ora_into2 UNION ALL SELECT FROM ora_into3",
+         {"t1(a,b)", "t2@INSERT INTO t2", "developer.t3@INSERT INTO developer.t3"},
+         ""},
+        {"insert first when x > 1 then into t1 values (x) into t2 (a) values (x) else into t3 select * from s",
+         "WITH ora_rows AS MATERIALIZED (select * from s), "
+         "ora_into1 AS (INSERT INTO t1 SELECT x FROM ora_rows WHERE (x > '1') RETURNING 1), "
+         "ora_into2 AS (INSERT INTO t2 (a) SELECT x FROM ora_rows WHERE (x > '1') RETURNING 1), "
+         "ora_into3 AS (INSERT INTO t3 SELECT ora_rows.* FROM ora_rows WHERE (x > '1') IS NOT TRUE RETURNING 1) "
+         "SELECT FROM ora_into1 UNION ALL SELECT FROM ora_into2 UNION ALL SELECT FROM ora_into3",
+         {"t1@INSERT INTO t1", "t2(a)", "t3@INSERT INTO t3"},
+         "select * from s"},
+        {"insert all when a = 1 then into t1 when b = 2 then into t2 values (b) else into t3 values (c) "
+         "(select a, b, c from s)",
+         "WITH ora_rows AS MATERIALIZED ((select a, b, c from s)), "
+         "ora_into1 AS (INSERT INTO t1 SELECT ora_rows.* FROM ora_rows WHERE (a = '1') RETURNING 1), "
+         "ora_into2 AS (INSERT INTO t2 SELECT b FROM ora_rows WHERE (b = '2') RETURNING 1), "
+         "ora_into3 AS (INSERT INTO t3 SELECT c FROM ora_rows WHERE (a = '1') IS NOT TRUE AND (b = '2') IS NOT "
+         "TRUE RETURNING 1) SELECT FROM ora_into1 UNION ALL SELECT FROM ora_into2 UNION ALL SELECT FROM ora_into3",
+         {"t1@INTO t1", "t2@INTO t2", "t3@INTO t3"},
+         ""},
         {"merge into t x using s on (x.a = s.a) when matched then update set x.b = s.b, c = 1 "
          "when not matched then insert values (s.a, s.b)",
          "merge into t x using s on (x.a = s.a) when matched then update set b = s.b, c = 1 "
