@@ -127,50 +127,28 @@ create or replace function zepik_oci.ora_text(value anynonarray) returns text
 -- refused (ORA-01722). PostgreSQL has no such comparison. The operators take a text, which a
 -- VARCHAR2 or CHAR column becomes, and not a varchar: a string literal or an untyped bind compared
 -- with a text column stays a text comparison. (A text compared with a number literal or quotient
--- the client library writes with zepik_oci's comparisons, db/01_base_superuser.sql.)
+-- the client library writes with zepik_oci's comparisons, db/01_base_superuser.sql.) A text in
+-- arithmetic, beside a number or a text, is read as a number so too: to_char(d, 'yyyy') - 1990 is
+-- a number of years, '2.5' * 2 is 5; the server's own operator of the two gives the result and
+-- its type. Division, which the client library writes as zepik_oci./ (db/01_base_superuser.sql),
+-- takes a text too, and a sign of a text gives its number.
 do $$
 declare
   c record;
   t text;
   sides text[];
 begin
-  for c in select * from (values ('eq', '='), ('ne', '<>'), ('lt', '<'), ('le', '<='), ('gt', '>'),
-                                 ('ge', '>=')) v(name, op) loop
-    foreach t in array array['smallint', 'integer', 'bigint', 'numeric', 'double precision'] loop
+  for c in select * from (values ('eq', '=', false), ('ne', '<>', false), ('lt', '<', false), ('le', '<=', false),
+                                 ('gt', '>', false), ('ge', '>=', false), ('add', '+', true),
+                                 ('subtract', '-', true), ('multiply', '*', true)) v(name, op, arithmetic) loop
+    foreach t in array array['smallint', 'integer', 'bigint', 'numeric', 'double precision', 'text'] loop
+      continue when t = 'text' and not c.arithmetic;  -- two texts compare as texts
       foreach sides slice 1 in array array[array['text', t], array[t, 'text']] loop
         -- the text read as a numeric, the number as it is
-        execute format('create or replace function zepik_oci.number_%1$s(a %2$s, b %3$s) returns boolean '
-                       'language sql immutable parallel safe as $f$ select a::%4$s operator(pg_catalog.%5$s) b::%6$s $f$',
-                       c.name, sides[1], sides[2], replace(sides[1], 'text', 'numeric'), c.op,
-                       replace(sides[2], 'text', 'numeric'));
-        if not exists (select from pg_operator where oprname = c.op and oprnamespace = 'oracle'::regnamespace
-                       and oprleft = sides[1]::regtype and oprright = sides[2]::regtype) then
-          execute format('create operator oracle.%1$s (leftarg = %2$s, rightarg = %3$s, function = zepik_oci.number_%4$s)',
-                         c.op, sides[1], sides[2], c.name);
-        end if;
-      end loop;
-    end loop;
-  end loop;
-end $$;
-
--- A text in arithmetic is read as a number, as Oracle converts it: to_char(d, 'yyyy') - 1990 is a
--- number of years, '2.5' * 2 is 5, and a text that is no number is refused (ORA-01722). PostgreSQL
--- has no such operators. The text is read as a numeric, the number kept as it is, so that the
--- server's own operator gives the result and its type. Division, which the client library writes
--- as zepik_oci./ (db/01_base_superuser.sql), takes a text too; a sign of a text gives its number.
-do $$
-declare
-  c record;
-  t text;
-  sides text[];
-begin
-  for c in select * from (values ('add', '+'), ('subtract', '-'), ('multiply', '*')) v(name, op) loop
-    foreach t in array array['smallint', 'integer', 'bigint', 'numeric', 'double precision', 'text'] loop
-      foreach sides slice 1 in array array[array['text', t], array[t, 'text']] loop
         execute format('create or replace function zepik_oci.number_%1$s(a %2$s, b %3$s) returns %4$s '
                        'language sql immutable parallel safe as $f$ select a::%5$s operator(pg_catalog.%6$s) b::%7$s $f$',
                        c.name, sides[1], sides[2],
-                       case when t = 'double precision' then t else 'numeric' end,
+                       case when not c.arithmetic then 'boolean' when t = 'double precision' then t else 'numeric' end,
                        replace(sides[1], 'text', 'numeric'), c.op, replace(sides[2], 'text', 'numeric'));
         if not exists (select from pg_operator where oprname = c.op and oprnamespace = 'oracle'::regnamespace
                        and oprleft = sides[1]::regtype and oprright = sides[2]::regtype) then
@@ -194,11 +172,8 @@ begin
       end if;
     end loop;
   end loop;
-end $$;
-create or replace function zepik_oci.number_negate(a text) returns numeric
-  language sql immutable parallel safe as $$ select operator(pg_catalog.-) a::numeric $$;
-do $$
-begin
+  create or replace function zepik_oci.number_negate(a text) returns numeric
+    language sql immutable parallel safe as $f$ select operator(pg_catalog.-) a::numeric $f$;
   if not exists (select from pg_operator where oprname = '-' and oprnamespace = 'oracle'::regnamespace
                  and oprleft = 0 and oprright = 'text'::regtype) then
     create operator oracle.- (rightarg = text, function = zepik_oci.number_negate);
