@@ -22,10 +22,10 @@ namespace ocisql {
 namespace {
 
 struct Into {
-    Nodes table;      // its name, with its schema's
-    Nodes columns;    // its column list in parentheses, or nothing
-    Nodes values;     // VALUES' list without its parentheses, or nothing: the query's columns
-    int when = -1;    // the WHEN it belongs to, in order; -1 for none, elseWhen for ELSE
+    Nodes table;    // its name, with its schema's
+    Nodes columns;  // its column list in parentheses, or nothing
+    Nodes values;   // VALUES' list without its parentheses, or nothing: the query's columns
+    int when = -1;  // the WHEN it belongs to, in order; -1 for none, elseWhen for ELSE
 };
 constexpr int elseWhen = -2;
 
@@ -81,7 +81,8 @@ size_t parseInto(const Nodes &stmt, size_t i, int when, std::vector<Into> &intos
 std::optional<MultiInsert> parse(const Nodes &stmt)
 {
     const size_t verb = nextSig(stmt, 0), kind = nextSig(stmt, verb + 1);
-    if (kind >= stmt.size() || !stmt[verb].isWord("INSERT") || !(stmt[kind].isWord("ALL") || stmt[kind].isWord("FIRST")))
+    if (kind >= stmt.size() || !stmt[verb].isWord("INSERT") ||
+        !(stmt[kind].isWord("ALL") || stmt[kind].isWord("FIRST")))
         return std::nullopt;
     MultiInsert m;
     m.first = stmt[kind].isWord("FIRST");
