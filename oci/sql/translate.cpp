@@ -74,7 +74,9 @@ namespace {
 // of a place sharing its number, and so the places of an expression the query repeats (GROUP BY
 // the select list's expression), which the server must see as one. A place that reads no type of
 // its own (`typeless`) shares the number of its bind's first place that does, so that the server
-// reads it as that. Every number of a bind gets its value. A bind the translation left out (one
+// reads it as that; but not that of a place where a text bound is read as a number, which would
+// show '2.50' as 2.5: there it has a number of its own, which goes untyped, or typed as a number
+// bound (statement.cpp). Every number of a bind gets its value. A bind the translation left out (one
 // of a view replaced by its table) still gets a number, after all those the text uses, so that it
 // can be bound and is never sent. The binds of RETURNING ... INTO and of a block's SELECT ... INTO
 // are out binds only: they stand in outParams and not among the positions of `occurrences`.
@@ -96,7 +98,7 @@ void finish(const Tokens &source, Tokens &final, const BindPlaces &places, Trans
         at = places.first(at);
         if (at && !typed.count(at)) {  // a bind a rule wrote anew (place 0) reads its own type
             const auto first = firstTyped.find(name);
-            at = first == firstTyped.end() ? 0 : first->second;
+            at = first == firstTyped.end() || numbers.count(first->second) ? 0 : first->second;
         }
         return Key{name, at};
     };

@@ -1369,6 +1369,8 @@ TEST_F(ReportAnswers, ATextBoundIsTheNumberItHoldsWhereANumberIsWanted)
          {{"5", "3.5", "-2.5", "3", "2.5", "2.5", "2.50"}}},
         {"select to_char(:1, 'fm9990.00') from dual", {at(1, Bind::text("", "12.5"))}, {{"12.50"}}},
         {"select :1 || 'x', length(:1), nvl(s, :1) from oci_radnici where id = 4", decimal, {{"2.50x", "4", "2.50"}}},
+        {"select :a, :a * 2 from dual where :a is not null", {Bind::text(":A", "2.50")}, {{"2.50", "5"}}},
+        {"select :a, :a * 2 from dual where :a is not null", {Bind::real(":A", 2.5)}, {{"2.5", "5"}}},
         {"select :1 * 2, lpad('x', :1 + 1, '0'), substr('abcdef', :1, :1 + 1) from dual", whole, {{"4", "00x", "bcd"}}},
         {"select :1 + 1, :1 * x from oci_radnici where id = 1",
          {at(1, Bind::text("", " 3000000000 "))},

@@ -31,8 +31,8 @@ using Strings = std::vector<std::string>;
 // the server types each from what it meets there; the copies a rewrite makes of one place share
 // its number, and so do the places of an expression a GROUP BY (or a DISTINCT select's ORDER BY)
 // repeats, which the server groups only as one; a place that reads no type of its own (tested IS
-// NULL, a select item) shares that of the bind's first place that does. Each position as written
-// names its place's number.
+// NULL, a select item) shares that of the bind's first place that does, but for one where a text
+// bound is read as a number. Each position as written names its place's number.
 TEST(Binds, APlaceholderForEachPlace)
 {
     const struct {
@@ -56,11 +56,12 @@ TEST(Binds, APlaceholderForEachPlace)
          "select 1 from t where $1 is null and $1 is not null",
          {"X"},
          {1, 1}},
-        // an operand tested as a whole reads a type
+        // an operand tested as a whole reads a type; a select item beside a place that reads a
+        // text bound as a number keeps its own, which shows the text as it is
         {"select :x a, 1 + :x from t where :x || 'a' is null and b = :x",
-         "select $1 a, 1 + $1 from t where zepik_oci.ora_text($2) || 'a' is null and b = $3",
-         {"X", "X", "X"},
-         {1, 1, 2, 3}},
+         "select $1 a, 1 + $2 from t where zepik_oci.ora_text($3) || 'a' is null and b = $4",
+         {"X", "X", "X", "X"},
+         {1, 2, 3, 4}},
         // copies of one place
         {"select decode(:p, 1, a, 2, b) from t",
          "select CASE WHEN ($1) IS NOT DISTINCT FROM (1) THEN a WHEN ($1) IS NOT "
