@@ -74,6 +74,8 @@ enum class Ora {
     UnterminatedString,
     MandatoryColumnOverRows,
     NotKeyPreserved,
+    SetOperandColumns,
+    SetOperandTypes,
     FormatCodeTwice,
     JulianPrecludesDayOfYear,
     YearTwice,
@@ -120,6 +122,7 @@ enum class Ora {
     MissingUserOrRole,
     InvalidRoleName,
     ConstraintNameUsed,
+    SequenceNotAllowed,
     CheckConstraint,
     ParentKeyNotFound,
     ChildRecordFound,
@@ -162,6 +165,9 @@ enum class Ora {
     IllegalLobParameter,
     AccountLocked,
     LockWaitTimedOut,
+    DistinctNotAllowed,
+    OrderByNotAllowed,
+    OnClauseColumnUpdated,
 };
 
 // An Oracle error on its way to the caller's error handle.
