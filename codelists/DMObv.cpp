@@ -234,9 +234,10 @@ TDMObv::TDMObv(TComponent *AOwner) : TDataModule(AOwner)
          {"korisnik_prijavio"},
          {"trebapotvrdu"},
          datum("datum")});
+    // every registration of the payer in force, holders and members of every kind
     PromjeniBrojRadnihSati = NoviUpit(this, "PromjeniBrojRadnihSati",
                                       {"update trajanje_osiguranja T", "set tra_osig_brojradsati = :brsati",
-                                       "where T.obveznici_obv_id = :obveznik", NOSILAC("T"), UTOKU("T")},
+                                       "where T.obveznici_obv_id = :obveznik", UTOKU("T")},
                                       {{"brsati", ftFloat}, {"obveznik"}});
 
     PostaviStatusObveznika = NoviUpit(this, "PostaviStatusObveznika",
@@ -358,9 +359,9 @@ void TDMObv::ObvezniciQueryDeleteError(TDataSet *DataSet, EDatabaseError &E, TDa
     String poruka = "Brisanje podatka nije moguće izvršiti.";
     if (sadrzi(E.Message, "ORA-02292"))
         poruka =
-            "Brisanje podatka nije moguće izvšiti, jer u drugim tabelama\npostoje slogovi  sa referencom na ovaj podatak.";
+            "Brisanje podatka nije moguće izvršiti, jer u drugim tabelama\npostoje slogovi  sa referencom na ovaj podatak.";
     else if (sadrzi(E.Message, "ORA-01031"))
-        poruka = "Brisanje podatka nije moguće izvšiti, jer nemate dovoljno prava za to.";
+        poruka = "Brisanje podatka nije moguće izvršiti, jer nemate dovoljno prava za to.";
     MessageDlg(poruka, mtError, {mbOK});
     ZapisiGreskuULog("DMObveznici", "ObvezniciQueryDeleteError", E.Message, "DataSet = " + DataSet->Name());
     Action = daAbort;

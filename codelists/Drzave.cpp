@@ -46,7 +46,7 @@ const TOpisSifarnika &Tdrzavaform::OpisListe()
              .NaslovKolone = "Država",
              .Poruka = "Morate unijeti naziv države !"},
         };
-        o.NaslovDatuma = "Ažuirano";
+        o.NaslovDatuma = "Ažurirano";
         o.OsvjeziOdbacuje = false;
         o.StanjeIstice = false;
         o.Pretraga = vpPocetak;

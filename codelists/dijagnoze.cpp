@@ -176,7 +176,7 @@ TDijagnozeForm::TDijagnozeForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisL
         DBLookupComboBox2->SetTop(DBLookupComboBox1->Top());
         GrupaPanel->SetHeight(29);
     }
-    Pretrazivanje->UkljuciKalendar("Otvoranje kalendara za izbor datuma");
+    Pretrazivanje->UkljuciKalendar("Otvaranje kalendara za izbor datuma");
     if (!Upit()->IsEmpty()) {
         aktivneGrupe()->First();
         pokaziGrupu();

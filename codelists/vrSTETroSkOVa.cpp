@@ -48,7 +48,7 @@ const TOpisSifarnika &TVrsteTroskovaForm::OpisListe()
 TVrsteTroskovaForm::TVrsteTroskovaForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisListe(), ModIzbora) {}
 
 // The list's own wording, as its users know it.
-String TVrsteTroskovaForm::PorukaDuplikata() const { return "Unešena šifra vea postoji. Unesite drugu šifru !!"; }
+String TVrsteTroskovaForm::PorukaDuplikata() const { return "Unešena šifra već postoji. Unesite drugu šifru !!"; }
 
 TVrsteTroskovaForm::~TVrsteTroskovaForm()
 {

@@ -75,7 +75,7 @@ TOciLoginFrm::TOciLoginFrm(TComponent *AOwner) : TForm(AOwner)
     tbshtNewPassword->SetBevelOuter(bvNone);
     tbshtNewPassword->SetVisible(false);
     auto *expired = PlaceControl<TLabel>(tbshtNewPassword, 12, 8, 276, 17);
-    expired->SetCaption("Vaša lozinka je istekla, molim promjenite je.");
+    expired->SetCaption("Vaša lozinka je istekla, molim promijenite je.");
     auto *twice = PlaceControl<TLabel>(tbshtNewPassword, 12, 28, 276, 17);
     twice->SetCaption("Novu lozinku je potrebno utipkati i u polje provjera.");
     edtNewPassword = PlaceControl<TEdit>(tbshtNewPassword, 150, 56, 138, 23);

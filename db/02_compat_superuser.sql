@@ -138,22 +138,29 @@ create or replace function zepik_oci.ora_text(value anynonarray) returns text
 -- refused (ORA-01722). PostgreSQL has no such comparison. The operators take a text, which a
 -- VARCHAR2 or CHAR column becomes, and not a varchar: a string literal or an untyped bind compared
 -- with a text column stays a text comparison. (A text compared with a number literal or quotient
--- the client library writes with zepik_oci's comparisons, db/01_base_superuser.sql.)
+-- the client library writes with zepik_oci's comparisons, db/01_base_superuser.sql.) A text in
+-- arithmetic, beside a number or a text, is read as a number so too: to_char(d, 'yyyy') - 1990 is
+-- a number of years, '2.5' * 2 is 5; the server's own operator of the two gives the result and
+-- its type. Division, which the client library writes as zepik_oci./ (db/01_base_superuser.sql),
+-- takes a text too, and a sign of a text gives its number.
 do $$
 declare
   c record;
   t text;
   sides text[];
 begin
-  for c in select * from (values ('eq', '='), ('ne', '<>'), ('lt', '<'), ('le', '<='), ('gt', '>'),
-                                 ('ge', '>=')) v(name, op) loop
-    foreach t in array array['smallint', 'integer', 'bigint', 'numeric', 'double precision'] loop
+  for c in select * from (values ('eq', '=', false), ('ne', '<>', false), ('lt', '<', false), ('le', '<=', false),
+                                 ('gt', '>', false), ('ge', '>=', false), ('add', '+', true),
+                                 ('subtract', '-', true), ('multiply', '*', true)) v(name, op, arithmetic) loop
+    foreach t in array array['smallint', 'integer', 'bigint', 'numeric', 'double precision', 'text'] loop
+      continue when t = 'text' and not c.arithmetic;  -- two texts compare as texts
       foreach sides slice 1 in array array[array['text', t], array[t, 'text']] loop
         -- the text read as a numeric, the number as it is
-        execute format('create or replace function zepik_oci.number_%1$s(a %2$s, b %3$s) returns boolean '
-                       'language sql immutable parallel safe as $f$ select a::%4$s operator(pg_catalog.%5$s) b::%6$s $f$',
-                       c.name, sides[1], sides[2], replace(sides[1], 'text', 'numeric'), c.op,
-                       replace(sides[2], 'text', 'numeric'));
+        execute format('create or replace function zepik_oci.number_%1$s(a %2$s, b %3$s) returns %4$s '
+                       'language sql immutable parallel safe as $f$ select a::%5$s operator(pg_catalog.%6$s) b::%7$s $f$',
+                       c.name, sides[1], sides[2],
+                       case when not c.arithmetic then 'boolean' when t = 'double precision' then t else 'numeric' end,
+                       replace(sides[1], 'text', 'numeric'), c.op, replace(sides[2], 'text', 'numeric'));
         if not exists (select from pg_operator where oprname = c.op and oprnamespace = 'oracle'::regnamespace
                        and oprleft = sides[1]::regtype and oprright = sides[2]::regtype) then
           execute format('create operator oracle.%1$s (leftarg = %2$s, rightarg = %3$s, function = zepik_oci.number_%4$s)',
@@ -162,6 +169,26 @@ begin
       end loop;
     end loop;
   end loop;
+  foreach t in array array['numeric', 'double precision', 'text'] loop
+    foreach sides slice 1 in array array[array['text', t], array[t, 'text']] loop
+      execute format('create or replace function zepik_oci.ora_div(a %1$s, b %2$s) returns %3$s '
+                     'language sql immutable strict parallel safe as $f$ select zepik_oci.ora_div(a::%4$s, b::%5$s) $f$',
+                     sides[1], sides[2], case when t = 'double precision' then t else 'numeric' end,
+                     replace(sides[1], 'text', case when t = 'double precision' then t else 'numeric' end),
+                     replace(sides[2], 'text', case when t = 'double precision' then t else 'numeric' end));
+      if not exists (select from pg_operator where oprname = '/' and oprnamespace = 'zepik_oci'::regnamespace
+                     and oprleft = sides[1]::regtype and oprright = sides[2]::regtype) then
+        execute format('create operator zepik_oci./ (leftarg = %1$s, rightarg = %2$s, function = zepik_oci.ora_div)',
+                       sides[1], sides[2]);
+      end if;
+    end loop;
+  end loop;
+  create or replace function zepik_oci.number_negate(a text) returns numeric
+    language sql immutable parallel safe as $f$ select operator(pg_catalog.-) a::numeric $f$;
+  if not exists (select from pg_operator where oprname = '-' and oprnamespace = 'oracle'::regnamespace
+                 and oprleft = 0 and oprright = 'text'::regtype) then
+    create operator oracle.- (rightarg = text, function = zepik_oci.number_negate);
+  end if;
 end $$;
 
 -- A sequence's NEXTVAL stepped once for a row however often the row names it, as Oracle steps it
@@ -219,6 +246,29 @@ begin
                      'minvfunc = zepik_oci.ora_sums_remove, mstype = internal, mfinalfunc = zepik_oci.ora_%1$s)',
                      f, t);
     end loop;
+  end loop;
+end $$;
+
+-- COUNT, SUM, AVG, VARIANCE and STDDEV of the distinct values of a window, which Oracle takes
+-- where the window does not order its rows (count(distinct x) over (partition by p)) and
+-- PostgreSQL takes of no window: each an aggregate of zepik_oci that gathers the window's values
+-- and gives the aggregate of the distinct ones, as the client library writes the call. The window
+-- is the whole partition, which the server aggregates once.
+do $$
+declare
+  f record;
+begin
+  for f in select * from (values
+             ('count', 'bigint', 'pg_catalog.count(distinct u)'),
+             ('sum', 'numeric', 'pg_catalog.sum(distinct u::numeric)'),
+             ('avg', 'numeric', 'zepik_oci.ora_div(pg_catalog.sum(distinct u::numeric), pg_catalog.count(distinct u)::numeric)'),
+             ('variance', 'numeric', 'oracle.variance(distinct u)'),
+             ('stddev', 'numeric', 'oracle.stddev(distinct u)')) v(name, result, aggregate) loop
+    execute format('create or replace function zepik_oci.%1$s_of_distinct(v anycompatiblearray) returns %2$s '
+                   'language sql immutable parallel safe as $f$ select %3$s from pg_catalog.unnest(v) u $f$',
+                   f.name, f.result, f.aggregate);
+    execute format('create or replace aggregate zepik_oci.%1$s_distinct(anycompatible) (sfunc = pg_catalog.array_append, '
+                   'stype = anycompatiblearray, finalfunc = zepik_oci.%1$s_of_distinct)', f.name);
   end loop;
 end $$;
 

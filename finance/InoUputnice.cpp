@@ -53,7 +53,7 @@ std::vector<TPoljeStavke> polja()
                                      .DrugoIme = "DBELijId",
                                      .DrugaKolona = "lijekovi_lij_id",
                                      .ImeNaziva = "Edit5",
-                                     .HintNaziva = "Zaštičeni naziv lijeka",
+                                     .HintNaziva = "Zaštićeni naziv lijeka",
                                      .ImeDugmeta = "SpdBtnLijek",
                                      .HintDugmeta = "Izbor iz šifarnika lijekova",
                                      .Rijec = "ŠIFRA LIJEKA",

@@ -58,11 +58,11 @@ TOpisZaglavlja zaglavlje(const char *ime, const char *naslov, const char *vrsta,
         .KalendarKnjizenja = false,
         .KalendarUUnosu = true,
         .RacunPoTekstu = true,
-        .PorukaDuplikat = "Dupli kljue za fakturu !! ",
-        .PorukaIznos = "Vrijednost iznosa fakture je veaa od dozvoljene!",
+        .PorukaDuplikat = "Dupli ključ za fakturu !! ",
+        .PorukaIznos = "Vrijednost iznosa fakture je veća od dozvoljene!",
         .PorukaNeispravno = "Pogrešno unesena vrijednost u polju %s!",
         .RijecStranke = "SIFRA KOMITENTA",
-        .RijecRacuna = "TRANSAKCIONI RAEUN",
+        .RijecRacuna = "TRANSAKCIONI RAČUN",
         .NaslovLikvidiran = "Likvidirano",
         .ImeOrgJedinice = "DBESifOrgJed",
         .ImeBrojaDokumenta = "DBEBrDok",
@@ -77,7 +77,7 @@ TOpisZaglavlja zaglavlje(const char *ime, const char *naslov, const char *vrsta,
 constexpr TOpisStavkiNaProzoru StavkeFakture{
     .ImeNavigatora = "FSDBNavigator2",
     .TabelaPrava = "IZLFAKTURE_STAVKE",
-    .PorukaDuplikat = "Dupli kljue za stavke fakture !! ",
+    .PorukaDuplikat = "Dupli ključ za stavke fakture !! ",
     .SnimiPrijeDrugogDugmeta = true,
     .PrikaziGreskuOtvaranja = true,
     .MinSirina = 544,
@@ -90,8 +90,8 @@ const struct {
     double Granica;
     const char *Rijec;
 } Granice[] = {
-    {"IZL_KOL", 1000000, "KOLIEINA"},
-    {"IZL_CIJENAJED", NajveciIznosDokumenta, "JEDINIENA CIJENA"},
+    {"IZL_KOL", 1000000, "KOLIČINA"},
+    {"IZL_CIJENAJED", NajveciIznosDokumenta, "JEDINIČNA CIJENA"},
     {"IZL_CIJENAUKUPNO", NajveciIznosDokumenta, "IZNOS"},
 };
 
@@ -183,7 +183,7 @@ bool TIzlFakturaForm::CheckFields2()
             // the column left refused: the message below still tells what is wrong
         }
         fokusiranje_ = false;
-        return Odbij(DBGrid1, Format("Vrijednost u polju %s je veaa od dozvoljene!", {g.Rijec}));
+        return Odbij(DBGrid1, Format("Vrijednost u polju %s je veća od dozvoljene!", {g.Rijec}));
     }
     return true;
 }

@@ -44,7 +44,7 @@ const struct {
     {"Faktura iz ino - zdravstvene ustanove", "BF"},
     {"Ostale fakture", "BG"},
     {"Izlazne fakture", "CA"},
-    {"Faktura za dešamane", "BH"},
+    {"Faktura za detaširane", "BH"},
 };
 constexpr int PrvaVrstaKomitenata = 4;
 

@@ -53,7 +53,7 @@ const TOpisPregledaSFilterom &TPregledUgovoraForm::OpisPregleda()
                 .MinVisina = 440,
                 .TabIzTabele = true,
                 .Izlaz = true,
-                .HintPrihvati = "Dugme za prihvatanej unesenih podataka.",
+                .HintPrihvati = "Dugme za prihvatanje unesenih podataka.",
                 .HintPonisti = "Poništi izmjene i napusti dijalog.",
             },
         .Upit = upitPregleda,

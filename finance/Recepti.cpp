@@ -69,7 +69,7 @@ std::vector<TPoljeStavke> poljaRecepta()
                                      .DrugoIme = "DBEdit21",
                                      .DrugaKolona = "lijekovi_lij_id",
                                      .ImeNaziva = "Edit6",
-                                     .HintNaziva = "Zaštičeni naziv lijeka",
+                                     .HintNaziva = "Zaštićeni naziv lijeka",
                                      .ImeDugmeta = "SpeedButton7",
                                      .HintDugmeta = "Izbor iz šifarnika lijekova",
                                      .Rijec = "SIFRA LIJEKA",

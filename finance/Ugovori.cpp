@@ -41,7 +41,7 @@ TStrankaDokumenta ustanova()
 constexpr TOpisStavkiNaProzoru StavkeUgovora{
     .ImeNavigatora = "FSDBNavigator1",
     .TabelaPrava = nullptr,
-    .PorukaDuplikat = "Dupli kljue kod unosa stavki ugovora !! ",
+    .PorukaDuplikat = "Dupli ključ kod unosa stavki ugovora !! ",
     .SnimiPrijeDrugogDugmeta = false,
     .PrikaziGreskuOtvaranja = false,
     .MinSirina = 590,
@@ -82,8 +82,8 @@ const TOpisZaglavlja &OpisUgovora()
         .KalendarKnjizenja = false,
         .KalendarUUnosu = true,
         .RacunPoTekstu = false,
-        .PorukaDuplikat = "Dupli kljue kod unosa ugovora !! ",
-        .PorukaIznos = "Vrijednost iznosa ugovora je veaa od dozvoljene!",
+        .PorukaDuplikat = "Dupli ključ kod unosa ugovora !! ",
+        .PorukaIznos = "Vrijednost iznosa ugovora je veća od dozvoljene!",
         .PorukaNeispravno = PorukaNeispravno,
         .RijecStranke = "ZDRAVSTVENA USTANOVA",
         .RijecRacuna = "",
@@ -142,7 +142,7 @@ void TUgovoriForm::gradiStavke()
     ENazivZdrusluge->SetBounds(337, 10, 230, 21);
     ENazivZdrusluge->SetHint("Naziv zdravstvene ustanove");
     ENazivZdrusluge->SetShowHint(true);
-    DBEBrUsluga = poljeStavke("Broj ugovorneih usluga", "DBEBrUsluga", "ugo_brojusluga", 36, 100);
+    DBEBrUsluga = poljeStavke("Broj ugovornih usluga", "DBEBrUsluga", "ugo_brojusluga", 36, 100);
     DBEBRPacijenata =
         poljeStavke("Broj pacijenata koji će biti obuhvaćeni ", "DBEBRPacijenata", "ugo_brojosiglica", 62, 100);
     DBECijena = poljeStavke("Cijena *", "DBECijena", "ugo_cijena", 88, 100);
@@ -245,7 +245,7 @@ bool TUgovoriForm::CheckFields2()
     if (ENazivZdrusluge->Text().IsEmpty())
         return Odbij(DBEZdrusluga, Format(PorukaNeispravno, {"ŠIFRA ZDRAVSTVENE USLUGE"}));
     if (Stavke()->FieldByName("ugo_cijena")->AsFloat() > NajveciIznosDokumenta)
-        return Odbij(DBECijena, Format("Vrijednost u polju %s je veaa od dozvoljene", {"CIJENA"}));
+        return Odbij(DBECijena, Format("Vrijednost u polju %s je veća od dozvoljene", {"CIJENA"}));
     return true;
 }
 
@@ -281,5 +281,5 @@ void TUgovoriForm::FSDBNavigator1Click(TObject *, TNavigateBtn Button)
     Stavke()->FieldByName("dokumenti_dok_id")->SetAsFloat(Zaglavlje()->FieldByName("dok_id")->AsFloat());
     ProcitajUkupno();
     if (QueryStavUkup->FieldByName("iznos")->AsCurrency() > Zaglavlje()->FieldByName("dok_iznos")->AsCurrency())
-        MessageDlg("Iznos stavki ugovora je veai od iznosa ugovora!", mtInformation, {mbOK});
+        MessageDlg("Iznos stavki ugovora je veći od iznosa ugovora!", mtInformation, {mbOK});
 }

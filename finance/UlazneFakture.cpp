@@ -103,11 +103,11 @@ const TOpisZaglavlja &FaktureZdrUstanove()
         .RacuniNaIzlazu = false,
         .KalendarKnjizenja = false,
         .RacunPoTekstu = false,
-        .PorukaDuplikat = "Dupli kljue kod unosa fakture !! ",
-        .PorukaIznos = "Vrijednost iznosa fakture je veaa od dozvoljene!",
+        .PorukaDuplikat = "Dupli ključ kod unosa fakture !! ",
+        .PorukaIznos = "Vrijednost iznosa fakture je veća od dozvoljene!",
         .PorukaNeispravno = "Pogrešno unesena vrijednost u polju %s",
         .RijecStranke = "SIFRA ZDRAVSTVENE USTANOVE",
-        .RijecRacuna = "TRANSAKCIONI RAEUN",
+        .RijecRacuna = "TRANSAKCIONI RAČUN",
         .NaslovLikvidiran = "Likvidiran",
     };
     return opis;
@@ -139,7 +139,7 @@ const TOpisZaglavlja &FaktureApoteke()
         .ImeDugmetaRacuna = "SpeedButton5",
         .HintNovogRacuna = "Unos novog transakcionog računa apoteke",
         .ImeDugmetaOrgJed = "SpeedButton8",
-        .HintIzboraOrgJed = "Izbor iz šifanika organizacionih jedinica",
+        .HintIzboraOrgJed = "Izbor iz šifarnika organizacionih jedinica",
         .RacuniNaIzlazu = true,
         .KalendarKnjizenja = true,
         .RacunPoTekstu = true,
@@ -183,8 +183,8 @@ const TOpisZaglavlja &FakturePomagala()
         .RacuniNaIzlazu = false,
         .KalendarKnjizenja = true,
         .RacunPoTekstu = true,
-        .PorukaDuplikat = "Dupli kljue za fakturu !! ",
-        .PorukaIznos = "Vrijednost iznosa fakture je veaa od dozvoljene!",
+        .PorukaDuplikat = "Dupli ključ za fakturu !! ",
+        .PorukaIznos = "Vrijednost iznosa fakture je veća od dozvoljene!",
         .PorukaNeispravno = "Greska - vrijednost u polju %s nije validna!",
         .RijecStranke = "SIFRA KOMITENTA",
         .RijecRacuna = "TRANSAKCIONI RACUN",
@@ -207,7 +207,7 @@ const TOpisZaglavlja &FaktureDrugogKantona()
         o.HintIzboraStranke = "Izbor iz šifarnika zdravstvenih ustanova";
         o.HintIzboraOrgJed = "Izbor iz šifarnika organizacionih jedinica";
         o.KalendarKnjizenja = true;
-        o.PorukaDuplikat = "Dupli kljue za fakturu !! ";
+        o.PorukaDuplikat = "Dupli ključ za fakturu !! ";
         return o;
     }();
     return opis;

@@ -153,7 +153,7 @@ std::vector<TPoljeStavke> poljaUputnice()
                     .HintNaziva = "Ime i prezime liječnika",
                     .ImeDugmeta = "SpeedButton4",
                     .HintDugmeta = "Izbor iz šifarnika liječnika",
-                    .Rijec = "ŠIFRA LJEČNIKA",
+                    .Rijec = "ŠIFRA LIJEČNIKA",
                     .Naziv = NazivIz<VratiImeLijecnika>,
                     .Izbor = lijecnik}),
         broj,
@@ -263,7 +263,7 @@ const TOpisStavki &UputniceDrugogKantona()
         PoljeOpisa(o, "DBEBrojPotvrde").HintDugmeta = "Izbor iz već unesenih potvrda";
         PoljeOpisa(o, "DBEDatIzda").BezTabulatora = true;
         PoljeOpisa(o, "DBELijAtc").BezTabulatora = true;
-        PoljeOpisa(o, "DBELijAtc").HintNaziva = "Zaštičeni naziv lijeka";
+        PoljeOpisa(o, "DBELijAtc").HintNaziva = "Zaštićeni naziv lijeka";
         PoljeOpisa(o, "DBEKolicina").Ime = "DBEkolicina";
         PoljeOpisa(o, "DBEdit18").Ime = "DBEJedCijena";
         PoljeOpisa(o, "DBEdit16").Ime = "DBEUkupno";

@@ -142,7 +142,7 @@ void TZaglavljeDokumentaForm::gradiOrgJedinicu()
                          aliasi ? "ORGANIZACIONA_JEDINICA" : "ORGJEDINICE_ORG_ID", Lijevo, 6, 60, 1);
     SpeedButton5 = DugmeIzbora(this, OrgJedPanel, opis_.HintIzboraOrgJed, Lijevo + 61, 6, 1);
     SpeedButton5->SetName(opis_.ImeDugmetaOrgJed);
-    Edit1 = naziv(OrgJedPanel, "Edit1", Lijevo + 87, 6, 340, "Naziv organizacione jednice");
+    Edit1 = naziv(OrgJedPanel, "Edit1", Lijevo + 87, 6, 340, "Naziv organizacione jedinice");
 }
 
 void TZaglavljeDokumentaForm::gradiZaglavlje()

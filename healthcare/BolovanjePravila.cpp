@@ -38,8 +38,8 @@
 
 namespace {
 
-const char *const PorukaZakljuceno = "Nemate pravo mijenjati zakljueena bolovanja!";
-const char *const PorukaPrijeBolovanja = "Datum u tekuaem bolovanju ne može biti manji nego datum poeetka bolovanja!";
+const char *const PorukaZakljuceno = "Nemate pravo mijenjati zaključena bolovanja!";
+const char *const PorukaPrijeBolovanja = "Datum u tekućem bolovanju ne može biti manji nego datum početka bolovanja!";
 
 // A date edit holds something once a digit is typed; its empty mask has none.
 bool imaCifru(const String &tekst)
@@ -194,7 +194,7 @@ bool TBolovanjeForm::snimiBolovanje()
         transakcija.Potvrdi();
         return true;
     } catch (const EOCINativeError &e) {
-        PrikaziOdbijenoSnimanje(e, "Dupli kljue kod unosa bolovanja !! ", bolovanje());
+        PrikaziOdbijenoSnimanje(e, "Dupli ključ kod unosa bolovanja !! ", bolovanje());
     } catch (const EAbort &) {
         throw;
     } catch (const Exception &e) {
@@ -293,7 +293,7 @@ void TBolovanjeForm::DBNavigator2Click(TObject *, TNavigateBtn Button)
         return;
     TDataSet *b = bolovanje();
     if (b->IsEmpty()) {
-        MessageDlg("Ne možete unijeti pojedinaeno bolovanje dok ne unesete zaglavlje!", mtError, {mbOK});
+        MessageDlg("Ne možete unijeti pojedinačno bolovanje dok ne unesete zaglavlje!", mtError, {mbOK});
         return;
     }
     try {
@@ -323,7 +323,7 @@ bool TBolovanjeForm::snimiDoznaku()
         transakcija.Potvrdi();
     } catch (const EOCINativeError &e) {
         // the notes' post-error handler has logged any refusal; a duplicate is logged with the sick leave
-        const String poruka = "Dupli kljue kod unosa doznaka bolovanja !! ";
+        const String poruka = "Dupli ključ kod unosa doznaka bolovanja !! ";
         PrikaziOdbijenoSnimanje(e, poruka);
         if (DupliKljuc(e))
             ZapisiGreskuSlogaULog(bolovanje(), poruka);
@@ -350,11 +350,11 @@ bool TBolovanjeForm::CheckFields2()
     if (DBEDatKraja->GetDate().Value == 0)
         return Odbij(DBEDatKraja, moraImatiVrijednost("ZADNJI DAN PO DOZNACI"));
     if (DBEImeLijec->Text().IsEmpty())
-        return Odbij(DBESifLijecnika, nijeValidna("ŠIFRA LIJEENIKA"));
+        return Odbij(DBESifLijecnika, nijeValidna("ŠIFRA LIJEČNIKA"));
     if (DBENazBol->Text().IsEmpty())
         return Odbij(DBESifBol, nijeValidna("ŠIFRA BOLESTI"));
     if (DBENazUzroka->Text().IsEmpty())
-        return Odbij(DBESifUzroka, nijeValidna("ŠIFRA UZROKA PRIVREMENE NESPOOBNOSTI"));
+        return Odbij(DBESifUzroka, nijeValidna("ŠIFRA UZROKA PRIVREMENE NESPOSOBNOSTI"));
     if (DBEDatPoc->GetDate().Value > DBEDatKraja->GetDate().Value)
         return Odbij(DBEDatKraja, "Zadnji dan bolovanja ne smije biti manji od prvog dana bolovanja!");
     return true;

@@ -228,7 +228,7 @@ void TOstTrosForm::snimi()
         t->Post();
         transakcija.Potvrdi();
     } catch (const EOCINativeError &e) {
-        PrikaziOdbijenoSnimanje(e, "Dupli kljue kod unosa ostalih troškova !! ", t);
+        PrikaziOdbijenoSnimanje(e, "Dupli ključ kod unosa ostalih troškova !! ", t);
     } catch (const EAbort &) {
         throw;
     } catch (const Exception &e) {
@@ -260,8 +260,8 @@ bool TOstTrosForm::CheckFields()
     if (Edit3->Text().IsEmpty())
         return Odbij(JMBGOsiguranika, nijeValidna("JMBG"));
     if (Edit1->Text().IsEmpty())
-        return Odbij(DBESifVrst, nijeValidna("ŠIFRA VRSTE POMOAI"));
+        return Odbij(DBESifVrst, nijeValidna("ŠIFRA VRSTE POMOĆI"));
     if (t->FieldByName("TRO_IZNOS")->AsFloat() > NajveciIznos)
-        return Odbij(DBEIznos, "Vrijednost IZNOS NAKNADE je veaa od dozvoljene!");
+        return Odbij(DBEIznos, "Vrijednost IZNOS NAKNADE je veća od dozvoljene!");
     return true;
 }

@@ -22,7 +22,7 @@ const TOpisPregledaSFilterom &TPregledOpsteForm::OpisPregleda()
                            {"OPP_POCDATUM", "Period od:", 80},
                            {"OPP_KRAJDATUM", "Period do:", 80},
                            {"atribut1", "Odobreno", 60},
-                           {"atribut2", "Čl.pavilnika", 80},
+                           {"atribut2", "Čl.pravilnika", 80},
                            {"atribut3", "Iznos", 80},
                            {"OPP_OPIS", "Opis", 200},
                            {"VRSTEPOT_POTV_ID", "Vrsta potvrde", 60}},

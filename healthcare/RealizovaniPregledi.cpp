@@ -27,7 +27,7 @@ TOpisIzbora prozor(const char *ime, const char *naslov, std::vector<TKolonaPregl
 }
 
 // The value box of the prescriptions' and referrals' browses.
-constexpr const char *HintVrijednostiPolja = "Vrijdenost odabranog polja";
+constexpr const char *HintVrijednostiPolja = "Vrijednost odabranog polja";
 
 // The issued aids in force; :PARJEZIK 1 takes the Croatian names.
 TOCIQuery *upitPomagala(TComponent *forma)

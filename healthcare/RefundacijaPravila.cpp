@@ -188,14 +188,14 @@ void TRefundacijaForm::DBEdit5Exit(TObject *)
     if (dan.Value != 0 && prviDanDoznake().Value > dan.Value)
         upozori("Prvi dan koji se refundira ne smije biti manji od prvog dana po doznaci");
     if (zadnjiDanDoznake().Value < dan.Value)
-        upozori("Prvi dan koji se refundira ne smije biti veai od zadnjeg dana po doznaci");
+        upozori("Prvi dan koji se refundira ne smije biti veći od zadnjeg dana po doznaci");
 }
 
 void TRefundacijaForm::DBEdit6Exit(TObject *)
 {
     const TDateTime dan = DBEdit6->GetDate();
     if (zadnjiDanDoznake().Value < dan.Value)
-        upozori("Zadnji dan koji se refundira ne smije biti veai od zadnjeg dana po doznaci");
+        upozori("Zadnji dan koji se refundira ne smije biti veći od zadnjeg dana po doznaci");
     if (dan.Value != 0 && prviDanDoznake().Value > dan.Value)
         upozori("Zadnji dan koji se refundira ne smije biti manji od prvog dana po doznaci");
 }
@@ -248,7 +248,7 @@ void TRefundacijaForm::snimi()
         transakcija.Potvrdi();
         ZapisiSlogULog(r);
     } catch (const EOCINativeError &e) {
-        PrikaziOdbijenoSnimanje(e, "Dupli kljue kod unosa refundacije !! ");
+        PrikaziOdbijenoSnimanje(e, "Dupli ključ kod unosa refundacije !! ");
         ZapisiGreskuSlogaULog(QueryUpdateBol, e.Message);
     } catch (const EAbort &) {
         throw;
@@ -286,7 +286,7 @@ bool TRefundacijaForm::CheckFields()
     if (r->FieldByName("REF_KRAJBOLDATUM")->IsNull())
         return Odbij(DBEdit6, moraImatiVrijednost("ZADNJI DAN (KOJI SE REFUNDIRA)"));
     if (r->FieldByName("REF_NACINPLAC")->AsString().IsEmpty())
-        return Odbij(DBRadioGroup1, moraImatiVrijednost("NAEIN PLAAANJA"));
+        return Odbij(DBRadioGroup1, moraImatiVrijednost("NAČIN PLAĆANJA"));
     return true;
 }
 

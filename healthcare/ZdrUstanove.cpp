@@ -97,7 +97,7 @@ Tzdusta::Tzdusta(TComponent *AOwner) : TMaticniProzor(AOwner, DMZdrUstanove->Zdr
         return true;
     };
     Snimanje.PorukaDuplikata = [this] {
-        return "Zdravstvena ustanova " + dbeSifra->Text() + " već postoji !! \r\n(promjenite redni broj zdr.ustanove)";
+        return "Zdravstvena ustanova " + dbeSifra->Text() + " već postoji !! \r\n(promijenite redni broj zdr.ustanove)";
     };
     Snimanje.PorukaNeuspjeha = [this] {
         return "Dodavanje nove zdravstvene ustanove " + dbeSifra->Text() + " nije izvršeno !!";

@@ -26,7 +26,7 @@ const TOpisKartona OpisKartona = {
     .Upiti = [] { return DMKartonInoOsiguranika->Upiti(); },
     .NaslovBroja = "ID ino osig.",
     .KolonaBroja = "OSIG_INOID",
-    .PorukaPotvrde = "OSOBA TREBA DONODITI POTVRDE !",
+    .PorukaPotvrde = "OSOBA TREBA DONOSITI POTVRDE !",
     .Stranice =
         {
             {"&1 - Podaci", '1'},

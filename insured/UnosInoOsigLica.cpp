@@ -121,7 +121,7 @@ bool TPrijavaInoOsigForm::JMBGNovogNosioca(const String &JMBG, TDateTime &rodjen
     const bool datum = DatumRodjenjaIzJMBG(JMBG, rodjen) && rodjen <= DatumServera();
     const bool imaSpol = SpolIzJMBG(JMBG, spol);
     if (!(datum && imaSpol) &&
-        MessageDlg("JMBG koji ste unijeli nije ispravan .\r\nŽelite li uprkos tome nastaviti sa unesom ?", mtWarning,
+        MessageDlg("JMBG koji ste unijeli nije ispravan .\r\nŽelite li uprkos tome nastaviti sa unosom ?", mtWarning,
                    {mbYes, mbNo}) != mrYes)
         return false;
     if (!datum)

@@ -5,6 +5,10 @@
 #include "oci/sql/parser.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace oci {
 
@@ -12,11 +16,13 @@ namespace {
 
 constexpr std::string_view kAddress = "ora_rowid";
 
+using Targets = std::vector<const InsertTable::Column *>;
+
 // The columns an insert fills, in order: those it names, else every one but the row address. A
 // name the table lacks stands as null: the server refuses it.
-std::vector<const InsertTable::Column *> targetColumns(const InsertTable &table, const std::vector<std::string> &named)
+Targets targetColumns(const InsertTable &table, const std::vector<std::string> &named)
 {
-    std::vector<const InsertTable::Column *> out;
+    Targets out;
     for (const auto &column : table.columns)
         if (named.empty() && column.name != kAddress)
             out.push_back(&column);
@@ -33,8 +39,7 @@ std::vector<const InsertTable::Column *> targetColumns(const InsertTable &table,
 // string, a bind) for a column of no string type is cast to the column's type, as the server
 // reads such a value into the column when the query stands in the INSERT itself; any other value
 // meets its column as it would there.
-std::string withoutAddresses(const std::string &query, const PGresult *described,
-                             const std::vector<const InsertTable::Column *> &targets)
+std::string withoutAddresses(const std::string &query, const PGresult *described, const Targets &targets)
 {
     std::string select, aliases;
     size_t kept = 0;
@@ -66,8 +71,18 @@ void placeFill(OCIStmt &s, Connection &c)
         s.unfilled = s.translation.statements.front();
     s.filledIn = c.catalogGeneration();
     std::string sql = s.unfilled;
-    const InsertTable *table = fill.table.empty() ? nullptr : &c.insertTable(fill.table);
-    const auto targets = table ? targetColumns(*table, fill.columns) : std::vector<const InsertTable::Column *>{};
+    // what goes where in the text, placed from its end so that no place moves before its turn
+    std::map<size_t, std::pair<size_t, std::string>, std::greater<>> edits;
+    std::vector<std::vector<const InsertTable::Column *>> targets;
+    for (const auto &target : fill.targets) {
+        targets.push_back(targetColumns(c.insertTable(target.table), target.columns));
+        if (!target.columns.empty() || targets.back().empty())
+            continue;
+        std::string list = " (";
+        for (size_t k = 0; k < targets.back().size(); ++k)
+            list += (k ? ", " : "") + targets.back()[k]->quoted;
+        edits[target.columnsAt] = {0, list + ")"};
+    }
     if (fill.queryEnd > fill.queryBegin) {
         const std::string query = sql.substr(fill.queryBegin, fill.queryEnd - fill.queryBegin);
         // a parameter the server cannot type from the query is a text, as when the statement runs
@@ -79,18 +94,16 @@ void placeFill(OCIStmt &s, Connection &c)
             bool addresses = false;
             for (int i = 0; i < PQnfields(r); ++i)
                 addresses |= PQfname(r, i) == kAddress;
+            // the values of one target meet its columns; those of several go through its VALUES
             if (addresses)
-                sql.replace(fill.queryBegin, query.size(), withoutAddresses(query, r, targets));
+                edits[fill.queryBegin] = {query.size(),
+                                          withoutAddresses(query, r, targets.size() == 1 ? targets[0] : Targets{})};
         } catch (const OraError &) {
             // the statement itself says what is wrong with its query
         }
     }
-    if (fill.columns.empty() && !targets.empty()) {
-        std::string list = " (";
-        for (size_t k = 0; k < targets.size(); ++k)
-            list += (k ? ", " : "") + targets[k]->quoted;
-        sql.insert(fill.columnsAt, list + ")");
-    }
+    for (const auto &[at, edit] : edits)
+        sql.replace(at, edit.first, edit.second);
     s.translation.statements.front() = std::move(sql);
     s.multiRowTexts.clear();
 }

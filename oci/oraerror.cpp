@@ -76,6 +76,8 @@ constexpr Entry errors[] = {
     {Ora::UnterminatedString, 1756, "quoted string not properly terminated"},
     {Ora::MandatoryColumnOverRows, 1758, "table must be empty to add mandatory (NOT NULL) column"},
     {Ora::NotKeyPreserved, 1779, "cannot modify a column which maps to a non key-preserved table"},
+    {Ora::SetOperandColumns, 1789, "query block has incorrect number of result columns"},
+    {Ora::SetOperandTypes, 1790, "expression must have same datatype as corresponding expression"},
     {Ora::FormatCodeTwice, 1810, "format code appears twice"},
     {Ora::JulianPrecludesDayOfYear, 1811, "Julian date precludes use of day of year"},
     {Ora::YearTwice, 1812, "year may only be specified once"},
@@ -122,6 +124,7 @@ constexpr Entry errors[] = {
     {Ora::MissingUserOrRole, 1935, "missing user or role name"},
     {Ora::InvalidRoleName, 1937, "missing or invalid role name"},
     {Ora::ConstraintNameUsed, 2264, "name already used by an existing constraint"},
+    {Ora::SequenceNotAllowed, 2287, "sequence number not allowed here"},
     {Ora::CheckConstraint, 2290, "check constraint %s violated"},
     {Ora::ParentKeyNotFound, 2291, "integrity constraint %s violated - parent key not found"},
     {Ora::ChildRecordFound, 2292, "integrity constraint %s violated - child record found"},
@@ -166,6 +169,9 @@ constexpr Entry errors[] = {
     {Ora::IllegalLobParameter, 24801, "illegal parameter value in OCI lob function"},
     {Ora::AccountLocked, 28000, "the account is locked"},
     {Ora::LockWaitTimedOut, 30006, "resource busy; acquire with WAIT timeout expired"},
+    {Ora::DistinctNotAllowed, 30482, "DISTINCT option not allowed for this function"},
+    {Ora::OrderByNotAllowed, 30487, "ORDER BY not allowed here"},
+    {Ora::OnClauseColumnUpdated, 38104, "Columns referenced in the ON Clause cannot be updated: %s"},
 };
 
 constexpr bool inNameOrder()
@@ -173,7 +179,7 @@ constexpr bool inNameOrder()
     for (size_t i = 0; i < std::size(errors); ++i)
         if (errors[i].name != Ora(i))
             return false;
-    return std::size(errors) == size_t(Ora::LockWaitTimedOut) + 1;
+    return std::size(errors) == size_t(Ora::OnClauseColumnUpdated) + 1;
 }
 static_assert(inNameOrder(), "one entry per name, in the order of the names");
 

@@ -75,6 +75,8 @@ enum class Ora {
     UnterminatedString,
     MandatoryColumnOverRows,
     NotKeyPreserved,
+    SetOperandColumns,
+    SetOperandTypes,
     FormatCodeTwice,
     JulianPrecludesDayOfYear,
     YearTwice,
@@ -121,6 +123,7 @@ enum class Ora {
     MissingUserOrRole,
     InvalidRoleName,
     ConstraintNameUsed,
+    SequenceNotAllowed,
     CheckConstraint,
     ParentKeyNotFound,
     ChildRecordFound,
@@ -164,6 +167,9 @@ enum class Ora {
     IllegalLobParameter,
     AccountLocked,
     LockWaitTimedOut,
+    DistinctNotAllowed,
+    OrderByNotAllowed,
+    OnClauseColumnUpdated,
 };
 
 // An Oracle error on its way to the caller's error handle.

@@ -284,6 +284,13 @@ std::optional<OraError> detailedError(const PGresult *r, const std::string &stat
         return oraError(Ora::TooManyValues);
     if (state == "42601" && startsWith(message, "INSERT has more target columns than expressions"))
         return oraError(Ora::NotEnoughValues);
+    // the queries of a set operation: a column of two types, or a count of columns of its own
+    for (const char *op : {"UNION ", "INTERSECT ", "EXCEPT "}) {
+        if (state == "42804" && startsWith(message, std::string(op) + "types"))
+            return oraError(Ora::SetOperandTypes);
+        if (state == "42601" && startsWith(message, std::string("each ") + op + "query must have the same number"))
+            return oraError(Ora::SetOperandColumns);
+    }
     if (state == "42701" && alterTableAction(oracleSql) == "ADD")
         return oraError(Ora::ColumnExists);
     if (state == "42704")

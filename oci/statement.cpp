@@ -204,7 +204,9 @@ ParamValue bindValue(OCIBind &b, ub4 iteration, Connection &c)
 // argument of a number function, with its number type (an integer bound as the integer of its
 // digits, a double as a numeric: :x + 1 is read as 2.5 + 1 is); and a double that is no whole
 // number of a bigint, alone on one side of a comparison, as a zepik_oci.bound_number, which an
-// integer key compares as a number (id = 2.5 holds for no row) and keeps its index for.
+// integer key compares as a number (id = 2.5 holds for no row) and keeps its index for. A text
+// bound there that holds a number, as Oracle converts it there: '2.5' * 2 is 5. A text that holds
+// none goes untyped, and the server refuses it as a number (ORA-01722) or reads it as what it is.
 ParamValue paramValue(const ocisql::Translation &t, size_t k, OCIBind &b, ub4 iteration, Connection &c)
 {
     ParamValue v = bindValue(b, iteration, c);
@@ -212,6 +214,8 @@ ParamValue paramValue(const ocisql::Translation &t, size_t k, OCIBind &b, ub4 it
         v.type = c.boundNumberType();
     else if (v.numberType && t.numberBinds.count(t.params[k]))
         v.type = v.numberType;
+    else if (v.textNumberType && t.numberParams.count(static_cast<int>(k) + 1))
+        v.type = v.textNumberType;
     return v;
 }
 

@@ -147,6 +147,46 @@ Oid literalType(const std::string &digits)
     return kNumeric;
 }
 
+// The type a text bound is read as where a number is wanted (an operand of arithmetic, a number
+// function's argument), as Oracle converts it there: that of its digits when it is a number as
+// Oracle writes one (blanks around it, a sign, a point, an exponent: ' 2.5', '-1e3'), else 0, a
+// text the server refuses as a number where it meets one.
+Oid textNumberType(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
+    if (first == std::string_view::npos)
+        return 0;
+    text = text.substr(first, last - first + 1);
+    size_t i = text[0] == '+' || text[0] == '-' ? 1 : 0;
+    const auto digits = [&] {
+        const size_t from = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            ++i;
+        return i - from;
+    };
+    size_t mantissa = digits();
+    const bool point = i < text.size() && text[i] == '.';
+    if (point) {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0)
+        return 0;
+    const bool exponent = i < text.size() && (text[i] == 'e' || text[i] == 'E');
+    if (exponent) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        if (digits() == 0)
+            return 0;
+    }
+    if (i != text.size())
+        return 0;
+    if (point || exponent)
+        return kNumeric;
+    return literalType(std::string(text.substr(text[0] == '+' ? 1 : 0)));
+}
+
 // A bound whole number of the width of Signed, read as signed or unsigned. Each reading keeps
 // its own type up to the text: a signed and an unsigned int met in one expression become
 // unsigned, and -1 would reach the server as 4294967295.
@@ -455,14 +495,19 @@ ParamValue loadValue(const void *data, sb4 size, ub2 type, bool null, long lengt
     case SQLT_RID:
     case SQLT_RDD:
         p.bytes.assign(in, strnlen(in, n));  // text cannot hold NUL: it ends the value
+        p.textNumberType = textNumberType(p.bytes);
         break;
-    case SQLT_STR: p.bytes.assign(in, strnlen(in, static_cast<size_t>(std::max(size, 0)))); break;
+    case SQLT_STR:
+        p.bytes.assign(in, strnlen(in, static_cast<size_t>(std::max(size, 0))));
+        p.textNumberType = textNumberType(p.bytes);
+        break;
     case SQLT_VCS: {
         if (size < 2)
             badSize();
         ub2 len = 0;
         std::memcpy(&len, in, 2);
         p.bytes.assign(in + 2, std::min<size_t>(len, static_cast<size_t>(size) - 2));
+        p.textNumberType = textNumberType(p.bytes);
         break;
     }
     case SQLT_INT:

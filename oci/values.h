@@ -71,6 +71,9 @@ struct ParamValue {
     // A double that is no whole number of a bigint (2.5, 1e20), which an integer the server
     // takes it for would refuse.
     bool beyondInteger = false;
+    // A text that is a number ('2.5', ' 12 '): the type of its digits, as numberType is an integer's
+    // (integer, bigint, numeric). 0 for any other value.
+    Oid textNumberType = 0;
 };
 
 // Reads a caller's element for a bind; `length` is the actual length when given (else `size`).

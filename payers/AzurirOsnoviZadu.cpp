@@ -342,8 +342,8 @@ bool TAzurirOsnoviZaduForm::sacuvaj()
     } catch (const EAbort &) {
         throw;
     } catch (const EOCINativeError &e) {
-        PrikaziOdbijenoSnimanje(e, "Unešena kombinacija već postoji. Unesite drugu kobinaciju (godina,mjesec,osnov) !!",
-                                QueryOsnovice);
+        PrikaziOdbijenoSnimanje(
+            e, "Unešena kombinacija već postoji. Unesite drugu kombinaciju (godina,mjesec,osnov) !!", QueryOsnovice);
     } catch (const Exception &e) {
         MessageDlg(e.Message, mtWarning, {mbOK});
         ZapisiGreskuSlogaULog(QueryOsnovice, e.Message);

@@ -187,5 +187,6 @@ private:
     TIsticanjeFokusa *isticanje_;
 };
 
-// Weekly hours as the clerk types them in the locale's format: a number above 0 and at most 40.
+// Weekly hours as the clerk types them, with a decimal point or the locale's comma: a number from 0
+// to 40.
 std::optional<double> BrojRadnihSati(const String &tekst);

@@ -26,6 +26,7 @@
 #include "shell/GradnjaFormi.h"
 #include "shell/JednaTransakcija.h"
 #include "shell/ModulSaQueryima.h"
+#include "shell/StringFje.h"
 #include "shell/ZajednickeFje.h"
 
 namespace {
@@ -275,7 +276,7 @@ void TObvezniciForm::prihvatPrijave(std::optional<TPonovnaPrijava> &ponuda, std:
         p->Post();
     } catch (const Exception &e) {
         if (OracleGreska(e, "ORA-00001"))
-            PrijaviGreskuPrijave("Obvezik ima prijavu od istog datuma !!");
+            PrijaviGreskuPrijave("Obveznik ima prijavu od istog datuma !!");
         PonoviGreskuPrijave("Obveznik nije prijavljen !", String());
     }
     azurirajMZZOStatus(PrihvaceniBroj, "0", upozorenja);
@@ -300,7 +301,7 @@ void TObvezniciForm::azurirajMZZOStatus(const String &obveznik, const String &vr
         q->ExecSQL();
     } catch (const Exception &e) {
         ZapisiGreskuULog(Jedinica, "AzurirajMZZOStatus", e.Message, "OBV_ID = " + obveznik);
-        upozorenja.push_back("Status MZZO nije promjenjen !");
+        upozorenja.push_back("Status MZZO nije promijenjen !");
     }
 }
 
@@ -560,7 +561,8 @@ void TObvezniciForm::ponovoProcitajObveznike(const String &broj)
 std::optional<double> BrojRadnihSati(const String &tekst)
 {
     double sati = 0;
-    if (!TryStrToFloat(tekst, sati) || !(sati > 0) || sati > 40)
+    // a negative number of hours means nothing: refused
+    if (!TekstUDecimalniBroj(tekst, sati) || sati < 0 || sati > 40)
         return std::nullopt;
     return sati;
 }
@@ -578,7 +580,7 @@ void TObvezniciForm::bitbtnPromRadVrClick(TObject *)
         MessageDlg("Unijeli ste vrijednost koja nije ispravna!", mtWarning, {mbOK});
         return;
     }
-    if (MessageDlg("Ovim će broj radnih sati biti promjenjen\nna svim prijavama osiguranja za obveznika.\n"
+    if (MessageDlg("Ovim će broj radnih sati biti promijenjen\nna svim prijavama osiguranja za obveznika.\n"
                    "Jeste li sigurni da to želite uraditi?",
                    mtWarning, {mbYes, mbNo}) != mrYes)
         return;

@@ -22,7 +22,7 @@ const struct {
 } Vrste[] = {
     {"Zdravstvena ustanova", [] { return DMZrRacun->QueryPZRZdrustanova; }},
     {"Obveznik", [] { return DMZrRacun->QueryPZRObveznici; }},
-    {"Organzaciona jedinica", [] { return DMZrRacun->QueryPZROrgJedinice; }},
+    {"Organizaciona jedinica", [] { return DMZrRacun->QueryPZROrgJedinice; }},
     {"Komitent", [] { return DMZrRacun->QueryPZRKomitent; }},
     {"Osiguranik", [] { return DMZrRacun->QueryPZROsiguranici; }},
     {"Prikazi sve", [] { return DMFinance->QueryPregledZR; }},

@@ -92,7 +92,7 @@ public:
             greska = true;
         }
         if (sumaS_ != ukupnoT_) {
-            poruka(TVrstaPoruke::Informacija, "Ukupan iznos u T zaglavalju se razlikuje od sume iznosa u S zaglavlju");
+            poruka(TVrstaPoruke::Informacija, "Ukupan iznos u T zaglavlju se razlikuje od sume iznosa u S zaglavlju");
             greska = true;
         }
         if (greska)
@@ -138,7 +138,7 @@ private:
             greska = true;
         }
         if (sumaP_ != ukupnoS_) {
-            poruka(TVrstaPoruke::Informacija, "Ukupan iznos u S zaglavalju se razlikuje od sume iznosa u P zaglavlju");
+            poruka(TVrstaPoruke::Informacija, "Ukupan iznos u S zaglavlju se razlikuje od sume iznosa u P zaglavlju");
             greska = true;
         }
         if (greska)

@@ -115,7 +115,7 @@ TFRMObrasci::TFRMObrasci(TComponent *AOwner) : TForm(AOwner)
     DatumDo = datum(this, GroupBox1, "DatumDo", "Do:", 145);
     RadioGroup2 =
         NovaGrupaRadio(this, sredina, "RadioGroup2", "Osnov osiguranja", 16, 94, 594, 70,
-                       {"1 -  za članove porodice uposlenih u Hrvatskoj ((Ugovo: čl. 12. st. 3 prva rečenica))",
+                       {"1 -  za članove porodice uposlenih u Hrvatskoj ((Ugovor: čl. 12. st. 3 prva rečenica))",
                         "2 -  za penzionere i članove njihove porodice (Ugovor: član 14. st. 1. i 4.)"});
     GroupBox2 = NovaGrupa(this, sredina, "Org. Jedinice", 16, 176, 594, 130);
     GroupBox2->SetName("GroupBox2");

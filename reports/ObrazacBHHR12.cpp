@@ -185,7 +185,7 @@ TObrazacBHHR12::TObrazacBHHR12(TComponent *AOwner, TRepDataPipeline *pipeline)
     natpis(this, podnozje, "M.P.", 185, 29);
     natpis(this, podnozje, "Potpis: ....................................", 205, 29);
     natpis(this, podnozje,
-           "Napomena:  1)  mjesec u kojem prestaje pravo uračunava se samo ako pravo prestaje posljesnjeg dana u "
+           "Napomena:  1)  mjesec u kojem prestaje pravo uračunava se samo ako pravo prestaje posljednjeg dana u "
            "mjesecu.",
            2, 36, 8);
 

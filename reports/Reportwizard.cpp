@@ -692,7 +692,7 @@ void TReportwizardForm::DodajParametar()
     if (ime.IsEmpty() || cmboxTipparametra->ItemIndex() < 0)
         return;
     if (ime[1] >= u'0' && ime[1] <= u'9') {
-        MessageDlg("Prvi znak u imenu ne smiije biti cifra !", mtError, {mbOK});
+        MessageDlg("Prvi znak u imenu ne smije biti cifra !", mtError, {mbOK});
         return;
     }
     Parametri.push_back(parametarIzKontrola());

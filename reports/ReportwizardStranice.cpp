@@ -140,7 +140,7 @@ void TReportwizardForm::napraviPolja()
     cboxDistinct = NovaKontrola<TCheckBox>(this, TabPolja, "cboxDistinct", 594, 60, 150, 17);
     cboxDistinct->SetCaption("Isključi duplikate");
     LB3 = lista(this, TabPolja, "LB3", "Polja u upitu (u SELECT klauzuli)", 256, 124, 492, 176);
-    dugmadBrisanja(this, TabPolja, "btnIzbrisiPolje", btnIzbrisiPolje, btnIzbrisiPolja, "Izvriši čitavu listu", 256,
+    dugmadBrisanja(this, TabPolja, "btnIzbrisiPolje", btnIzbrisiPolje, btnIzbrisiPolja, "Izbriši čitavu listu", 256,
                    304);
 }
 

@@ -63,7 +63,7 @@ const Razlike kaoSlovenija = spoji({
 // The length of the holder's insurance in whole months, as a word.
 const std::string razlika =
     "DECODE(ROUND(MONTHS_BETWEEN(T1.TRA_OSIG_KRAJOSIGDATUM,T1.TRA_OSIG_POCOSIGDATUM),0),"
-    "1,'JEDAN',2,'DVA',3,'TRI',4,'ČETRI',5,'PET',6,'ŠEST',7,'SEDAM',8,'OSAM',9,'DEVET',10,'DESET',"
+    "1,'JEDAN',2,'DVA',3,'TRI',4,'ČETIRI',5,'PET',6,'ŠEST',7,'SEDAM',8,'OSAM',9,'DEVET',10,'DESET',"
     "11,'JEDANAEST',12,'DVANAEST','#')";
 
 // The member's day, month and year of birth, cut from the date written as "dd.mm.yyyy".

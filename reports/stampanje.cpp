@@ -112,7 +112,7 @@ TStampanjeForm::TStampanjeForm(TComponent *AOwner) : TForm(AOwner)
     lboxParametri->SetHint("Parametri izvještaja");
     lboxParametri->SetShowHint(true);
     NovaLabela(this, parametri, "Opis:", 188, 22, 70);
-    editOpis = SamoPrikaz(novoPolje(this, parametri, "editOpis", "Ipis parametra", 262, 18, 250));
+    editOpis = SamoPrikaz(novoPolje(this, parametri, "editOpis", "Opis parametra", 262, 18, 250));
     NovaLabela(this, parametri, "Tip:", 188, 46, 70);
     editTip = SamoPrikaz(novoPolje(this, parametri, "editTip", "Tip parametra", 262, 42, 130));
     NovaLabela(this, parametri, "Max. dužina:", 188, 70, 70);

@@ -245,7 +245,7 @@ void TAdminRole::BtnNovRolaClick(TObject *)
 
 void TAdminRole::BtnObrisiRoluClick(TObject *)
 {
-    if (MessageDlg("Da li zaista želite da obiršete rolu", mtConfirmation, {mbYes, mbNo}) != mrYes)
+    if (MessageDlg("Da li zaista želite da obrišete rolu", mtConfirmation, {mbYes, mbNo}) != mrYes)
         return;
     try {
         IzvrsiNaredbu(QueryNewRole, NaredbaBrisanjaRole(tekucaRola()));

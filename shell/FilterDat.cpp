@@ -32,7 +32,7 @@ TFilterDatumForm::TFilterDatumForm(TComponent *AOwner) : TForm(AOwner)
     Naslov = new TLabel(this);
     Naslov->SetParent(this);
     Naslov->SetBounds(16, 12, 250, 14);
-    Naslov->SetCaption("Unestite datume za pregled ");
+    Naslov->SetCaption("Unesite datume za pregled ");
     Naslov->Font()->SetStyle({fsBold});
 
     PocDatumLabel = new TLabel(this);

@@ -237,7 +237,7 @@ const std::vector<TStavka> &stavke()
         {2, "RasIzvod1", "Ras izvod", 61, forma("TPrometZRForm")},
         {2, "PregledStanjaZR1", "Pregled stanja žiro računa", 62, forma("TPregledZRForm")},
         {2, "PregledUplataDoprinosa1", "Pregled uplata doprinosa", 63, rutina("PrikaziUplateDoprinosa")},
-        {1, "KontrolaZaduzenja1", "Kontola zaduženja obveznika", 0},
+        {1, "KontrolaZaduzenja1", "Kontrola zaduženja obveznika", 0},
         {2, "AzuriranjeOsnovica1", "Ažuriranje osnovica i zaduženja", 0, rutina("PrikaziAzuriranjeOsnovica")},
         {2, "PregledZaduzenja1", "Pregled zaduženja i uplata", 0, forma("TPregZaduz_UplataForm")},
         {1, "MIPPregled1", "MIP pregled", 0},

@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char *Jedinica = "PromjeneID";
 
-constexpr const char *UpozorenjeOPrenosu = "Ukoliko su podaci koje mjenjate ili brišete eksportovani\n"
+constexpr const char *UpozorenjeOPrenosu = "Ukoliko su podaci koje mijenjate ili brišete eksportovani\n"
                                            "drugim  org.jedinicama ili importovani od njih tada će\n"
                                            "ista promjena koju Vi radite morati biti izvršena i kod njih;\n\n"
                                            "ukoliko to ne bude tako urađeno, pojaviće se dupli\n"

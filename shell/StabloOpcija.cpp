@@ -102,7 +102,7 @@ void TKorisniciForm::btnSaveClick(TObject *)
 {
     if (DBEdit6->Text().IsEmpty())
         return;
-    if (MessageDlg("Jeste li sigurni da želite promjeniti pridružene opcije za korisnika?", mtConfirmation,
+    if (MessageDlg("Jeste li sigurni da želite promijeniti pridružene opcije za korisnika?", mtConfirmation,
                    {mbYes, mbNo}) != mrYes)
         return;
     RadnaMaska = String(DuzinaMaske, u'0');
@@ -118,8 +118,8 @@ void TKorisniciForm::btnSaveClick(TObject *)
         if (podaci->State() == dsEdit)
             podaci->Cancel();
         DataModule1->TMZozizoviv->Rollback();
-        MessageDlg("Prava korisnika nisu promjenjena !", mtError, {mbOK});
+        MessageDlg("Prava korisnika nisu promijenjena !", mtError, {mbOK});
         return;
     }
-    MessageDlg("Prava korisnika su promjenjena !", mtInformation, {mbOK});
+    MessageDlg("Prava korisnika su promijenjena !", mtInformation, {mbOK});
 }

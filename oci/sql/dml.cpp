@@ -299,26 +299,21 @@ void rewriteReturningInto(Nodes &stmt, Translation &t)
     stmt.insert(stmt.begin() + static_cast<long>(prevSig(stmt, stmt.size())) + 1, address.begin(), address.end());
 }
 
-// Oracle lets an assignment name its column through the table's alias or name ("update t x
-// set x.a = 1"); PostgreSQL takes the column's name alone.
-void unqualifySetTargets(Nodes &stmt)
+std::vector<std::string> targetNames(const Nodes &stmt, size_t name, std::string_view clause)
 {
-    size_t i = nextSig(stmt, 0);
-    if (i >= stmt.size() || !stmt[i].isWord("UPDATE"))
-        return;
-    i = nextSig(stmt, i + 1);
-    const size_t tableEnd = columnRefEnd(stmt, i);
-    if (tableEnd == i)
-        return;
-    std::vector<std::string> qualifiers{nameOf(stmt[tableEnd - 1])};
+    const size_t tableEnd = columnRefEnd(stmt, name);
+    if (tableEnd == name)
+        return {};
+    std::vector<std::string> names{nameOf(stmt[tableEnd - 1])};
     const size_t alias = nextSig(stmt, tableEnd);
-    if (alias < stmt.size() && !stmt[alias].isWord("SET") && columnRefEnd(stmt, alias) == alias + 1)
-        qualifiers.push_back(nameOf(stmt[alias]));
-    const size_t set = findWord(stmt, "SET", tableEnd);
-    if (set == stmt.size())
-        return;
-    const size_t end = std::min(findWord(stmt, "WHERE", set), findWord(stmt, "RETURNING", set));
-    auto items = splitCommas(range(stmt, set + 1, end));
+    if (alias < stmt.size() && !stmt[alias].isWord(clause) && columnRefEnd(stmt, alias) == alias + 1)
+        names.push_back(nameOf(stmt[alias]));
+    return names;
+}
+
+Nodes unqualified(const Nodes &columns, const std::vector<std::string> &qualifiers)
+{
+    auto items = splitCommas(columns);
     for (auto &item : items) {
         const size_t first = nextSig(item, 0);
         const size_t last = columnRefEnd(item, first);
@@ -328,7 +323,23 @@ void unqualifySetTargets(Nodes &stmt)
             continue;
         item.erase(item.begin() + static_cast<long>(first), item.begin() + static_cast<long>(last - 1));
     }
-    replaceRange(stmt, set + 1, end, joinWith(items, ","));
+    return joinWith(items, ",");
+}
+
+// Oracle lets an assignment name its column through the table's alias or name ("update t x
+// set x.a = 1"); PostgreSQL takes the column's name alone.
+void unqualifySetTargets(Nodes &stmt)
+{
+    size_t i = nextSig(stmt, 0);
+    if (i >= stmt.size() || !stmt[i].isWord("UPDATE"))
+        return;
+    i = nextSig(stmt, i + 1);
+    const auto qualifiers = targetNames(stmt, i, "SET");
+    const size_t set = findWord(stmt, "SET", i);
+    if (qualifiers.empty() || set == stmt.size())
+        return;
+    const size_t end = std::min(findWord(stmt, "WHERE", set), findWord(stmt, "RETURNING", set));
+    replaceRange(stmt, set + 1, end, unqualified(range(stmt, set + 1, end), qualifiers));
 }
 
 }  // namespace ocisql

@@ -4,6 +4,8 @@
 #include "oci/sql/rules.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -46,6 +48,42 @@ Written writtenAs(const Nodes &piece)
     return Written::Value;
 }
 
+// A number literal as Oracle writes it in a text, as TO_CHAR does (10.50 is 10.5, 1e1 is 10, 0.5 is
+// .5), quoted; nothing for one of more digits than a NUMBER keeps.
+std::optional<Nodes> quotedAsOracleWrites(const Nodes &piece)
+{
+    std::string sign, literal;
+    for (const auto &n : piece)
+        if (n.isPunct("-"))
+            sign = "-";
+        else if (n.is(TokenKind::Number))
+            literal = n.tok.text;
+    const size_t e = literal.find_first_of("eE");
+    int exponent = 0;
+    if (e != std::string::npos) {
+        const char *end = literal.data() + literal.size();
+        const char *from = literal.data() + e + 1 + (literal[e + 1] == '+' ? 1 : 0);
+        if (std::from_chars(from, end, exponent).ptr != end || exponent < -130 || exponent > 130)
+            return std::nullopt;
+    }
+    const std::string mantissa = literal.substr(0, e), whole = mantissa.substr(0, mantissa.find('.'));
+    std::string digits = whole + (whole.size() < mantissa.size() ? mantissa.substr(whole.size() + 1) : "");
+    long point = static_cast<long>(whole.size()) + exponent;
+    const size_t leading = std::min(digits.find_first_not_of('0'), digits.size());
+    digits.erase(0, leading);
+    point -= static_cast<long>(leading);
+    digits.erase(std::min(digits.find_last_not_of('0') + 1, digits.size()));
+    if (digits.size() > 40 || point > 40 || point < -40)
+        return std::nullopt;
+    std::string text = digits.empty()                              ? "0"
+                       : point <= 0                                ? "." + std::string(-point, '0') + digits
+                       : point >= static_cast<long>(digits.size()) ? digits + std::string(point - digits.size(), '0')
+                                                                   : digits.insert(static_cast<size_t>(point), ".");
+    if (!digits.empty())
+        text = sign + text;
+    return Nodes{Node{{TokenKind::String, "'" + text + "'"}, {}, false}};
+}
+
 // `value` in the type of a first value written as `first`, as Oracle converts it there: beside a
 // string, a number or a date as TO_CHAR writes it; beside a number, a string read as a number
 // (ORA-01722 if it is none); beside a value of the server's type, a whole number as a literal of
@@ -66,6 +104,10 @@ Nodes inTypeOf(Written first, const Nodes &value)
         return quotedNumber(value);
     return value;
 }
+
+// GREATEST and LEAST: the others in the type of the first, a bind there too, which goes with its
+// own type (sql/binds.cpp): a text bound compares the others as texts, as Oracle does.
+bool typedByItsFirst(const Node &call) { return call.isWord("GREATEST") || call.isWord("LEAST"); }
 
 }  // namespace
 
@@ -134,9 +176,15 @@ void convertToFirstType(Nodes &level)
             continue;
         auto args = arguments(level[g]);
         const Written first = writtenAs(args[0]);
+        // a bind GREATEST and LEAST begin with goes in its own type: a number beside it as a
+        // literal of no type of its own, written as Oracle writes it as a text
+        const bool ownType = first == Written::Bind && typedByItsFirst(level[i]);
         bool converted = false;
         for (size_t k = 1; k < args.size(); ++k) {
-            Nodes value = inTypeOf(first, args[k]);
+            const Written written = writtenAs(args[k]);
+            Nodes value = ownType && (written == Written::Whole || written == Written::Decimal)
+                              ? quotedAsOracleWrites(args[k]).value_or(args[k])
+                              : inTypeOf(first, args[k]);
             converted = converted || render(value) != render(args[k]);
             args[k] = std::move(value);
         }
@@ -225,7 +273,7 @@ void typeNullArguments(Nodes &level)
             }
             level[i].tok.text = "COALESCE";
         }
-        if (!untyped || other)
+        if (!untyped || other || (typedByItsFirst(level[i]) && isKind(args[0], TokenKind::Bind)))
             continue;
         const std::string type = number && !text ? "numeric" : "text";
         for (auto &a : args) {
@@ -233,6 +281,45 @@ void typeNullArguments(Nodes &level)
                 a = castTo(a, type);
         }
         level[g].kids = joinWith(args, ", ");
+    }
+}
+
+void rewriteDistinctAnalytics(Nodes &level)
+{
+    // the aggregates of distinct values that go over a window as aggregates of zepik_oci
+    // (db/02_compat_superuser.sql); MIN and MAX of distinct values are those of all, and keep
+    // their names
+    static constexpr std::pair<std::string_view, std::string_view> functions[] = {
+        {"COUNT", "zepik_oci.count_distinct"},
+        {"SUM", "zepik_oci.sum_distinct"},
+        {"AVG", "zepik_oci.avg_distinct"},
+        {"VARIANCE", "zepik_oci.variance_distinct"},
+        {"STDDEV", "zepik_oci.stddev_distinct"},
+        {"MIN", ""},
+        {"MAX", ""}};
+    for (size_t i = 0; i < level.size(); ++i) {
+        for (const auto &[name, distinctOne] : functions) {
+            const size_t args = callArguments(level, i, name);
+            if (args == level.size())
+                continue;
+            Nodes &kids = level[args].kids;
+            const size_t distinct = nextSig(kids, 0);
+            const size_t over = nextSig(level, args + 1), window = nextSig(level, over + 1);
+            if (distinct == kids.size() || !kids[distinct].isWord("DISTINCT") || over == level.size() ||
+                !level[over].isWord("OVER") || window == level.size() || !level[window].group ||
+                findWord(level[window].kids, "ORDER") < level[window].kids.size())
+                break;  // one whose window orders is refused as Oracle refuses it (sql/refusals.cpp)
+            kids.erase(kids.begin() + static_cast<long>(distinct),
+                       kids.begin() + static_cast<long>(nextSig(kids, distinct + 1)));
+            if (distinctOne.empty())
+                break;
+            if (isWholeSelectItem(level, i, window + 1)) {  // the name PostgreSQL gives the call
+                const Nodes alias = snippet(" AS " + lower(name));
+                level.insert(level.begin() + static_cast<long>(window) + 1, alias.begin(), alias.end());
+            }
+            level[i].tok.text = std::string(distinctOne);
+            break;
+        }
     }
 }
 

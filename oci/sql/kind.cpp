@@ -62,6 +62,8 @@ StatementKind statementKind(const Tokens &tokens, std::string *savepoint)
         return StatementKind::Update;
     if (first.isWord("DELETE"))
         return StatementKind::Delete;
+    if (first.isWord("MERGE"))
+        return StatementKind::Merge;
     if (first.isWord("BEGIN") || first.isWord("DECLARE"))
         return StatementKind::PlSqlBlock;
     for (auto kw : {"CREATE", "ALTER", "DROP", "TRUNCATE", "RENAME", "COMMENT", "ANALYZE"})

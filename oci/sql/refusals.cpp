@@ -5,6 +5,9 @@
 #include "oci/sql/query.h"
 #include "oci/sql/rules.h"
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <string_view>
 
 namespace ocisql {
@@ -16,6 +19,9 @@ namespace {
 constexpr std::string_view missingFunctions[] = {
     "SOUNDEX",     "INSTRB",          "NEW_TIME",    "VSIZE",           "USERENV", "RAWTOHEX",  "HEXTORAW",
     "ROWIDTOCHAR", "NUMTOYMINTERVAL", "CHARTOROWID", "RATIO_TO_REPORT", "TO_LOB",  "BFILENAME", "CONVERT"};
+
+// The aggregates that Oracle takes of distinct values.
+constexpr std::string_view takingDistinct[] = {"AVG", "COUNT", "MAX", "MIN", "SUM", "STDDEV", "VARIANCE"};
 
 constexpr std::string_view misplacedRownum =
     "ROWNUM other than in a select list, an ORDER BY or a query's WHERE ROWNUM <= n";
@@ -53,6 +59,34 @@ std::string unplaced(const Nodes &level)
     return {};
 }
 
+// An aggregate of distinct values that Oracle refuses, which the rules left as written: one of a
+// function that takes no DISTINCT (VAR_POP), or over a window that orders its rows (the others
+// over a window became zepik_oci's).
+std::optional<oci::Ora> misusedDistinct(const Nodes &level)
+{
+    for (size_t i = 0; i < level.size(); ++i) {
+        if (level[i].group) {
+            if (const auto inner = misusedDistinct(level[i].kids))
+                return inner;
+            continue;
+        }
+        const size_t prev = prevSig(level, i), args = nextSig(level, i + 1);
+        if (!isAggregate(level[i]) || (prev < level.size() && level[prev].isPunct(".")) || args == level.size() ||
+            !level[args].group)
+            continue;
+        const size_t distinct = nextSig(level[args].kids, 0);
+        if (distinct == level[args].kids.size() || !level[args].kids[distinct].isWord("DISTINCT"))
+            continue;
+        if (!std::any_of(std::begin(takingDistinct), std::end(takingDistinct),
+                         [&](std::string_view f) { return level[i].isWord(f); }))
+            return oci::Ora::DistinctNotAllowed;
+        const size_t over = nextSig(level, args + 1);
+        if (over < level.size() && level[over].isWord("OVER"))
+            return oci::Ora::OrderByNotAllowed;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void refuseUnplaced(const Nodes &stmt, Translation &t)
@@ -60,8 +94,10 @@ void refuseUnplaced(const Nodes &stmt, Translation &t)
     const size_t first = nextSig(stmt, 0);
     std::string what =
         first < stmt.size() && startsClause(stmt, first, "ALTER", "SESSION") ? "ALTER SESSION" : unplaced(stmt);
-    if (what.empty())
+    if (what.empty()) {
+        t.refusal = misusedDistinct(stmt);
         return;
+    }
     t.refusal = oci::Ora::Unimplemented;
     t.refused = std::move(what);
 }

@@ -21,22 +21,24 @@ namespace ocisql {
 
 // Order matters where rules meet: an ORDER BY takes a select-list alias's expression as written,
 // and translates it as this level, before any rule changes the select list; '' is NULL before
-// any rule reads arguments; outer joins read the conditions as written; CONCAT's arguments become
-// texts and a text function's '' is NULL before DECODE takes the call into a group of its own;
-// DECODE quotes its own numbers; the values of GREATEST, LEAST and NVL take the type of the
-// first before the NULL typing sees them, and it sees GREATEST before it is renamed; ROWNUM is
-// numbered before divisions take it as an operand; ROWID sees "ROWID" before quoted names fold
-// to lower case; AVG becomes a quotient, after the ORDER BY rules have seen the aggregate, and
-// divisions take their operands into parentheses of their own, which no later rule enters,
-// before the operands of || become texts and before a column compared with them gets its
-// operator; ROWNUM's row limit takes the FROM and WHERE into a subquery, a distinct select goes
-// into an inline view, an aggregate of aggregates takes its groups into one, and the queries
-// before an INTERSECT go into parentheses, last, when every rule has seen its level.
+// any rule reads arguments, and before a string in a set operation becomes a text; outer joins
+// read the conditions as written; CONCAT's arguments become texts and a text function's '' is
+// NULL before DECODE takes the call into a group of its own; DECODE quotes its own numbers; the
+// values of GREATEST, LEAST and NVL take the type of the first before the NULL typing sees them,
+// and it sees GREATEST before it is renamed; ROWNUM is numbered before divisions take it as an
+// operand; ROWID sees "ROWID" before quoted names fold to lower case; an aggregate of distinct
+// values over a window becomes zepik_oci's (AVG too) and AVG a quotient, after the ORDER BY rules
+// have seen the aggregate, and divisions take their operands into parentheses of their own, which
+// no later rule enters, before the operands of || become texts and before a column compared with
+// them gets its operator; ROWNUM's row limit takes the FROM and WHERE into a subquery, a distinct
+// select goes into an inline view, an aggregate of aggregates takes its groups into one, and the
+// queries before an INTERSECT go into parentheses, last, when every rule has seen its level.
 void rewriteLevel(Nodes &level)
 {
     dropOrderOfAggregates(level);
     resolveOrderAliases(level);
     nullEmptyStrings(level);
+    typeSetOperands(level);
     rewriteOuterJoins(level);
     concatArgumentsAsText(level);
     nullEmptyResults(level);
@@ -53,6 +55,7 @@ void rewriteLevel(Nodes &level)
     rewriteRowids(level);
     aliasSubqueries(level);
     foldQuotedNames(level);
+    rewriteDistinctAnalytics(level);
     rewriteAverages(level);
     rewriteDivisions(level);
     concatOperandsAsText(level);
@@ -68,37 +71,51 @@ namespace {
 // Placeholders become $1..$n, numbered as they occur in the final text: one for each place a
 // bind has in the statement as written, which the server types from what it meets there (one
 // bind beside a number column and beside a text column is read as each), the copies a rule made
-// of a place sharing its number. A place that reads no type of its own (`typeless`) shares the
-// number of its bind's first place that does, so that the server reads it as that. Every number
-// of a bind gets its value. A bind the translation left out (one of a view replaced by its
-// table) still gets a number, after all those the text uses, so that it can be bound and is
-// never sent. The binds of RETURNING ... INTO and of a block's SELECT ... INTO are out binds
-// only: they stand in outParams and not among the positions of `occurrences`.
-void finish(const Tokens &source, Tokens &final, const std::set<int> &typeless, Translation &t)
+// of a place sharing its number, and so the places of an expression the query repeats (GROUP BY
+// the select list's expression), which the server must see as one. A place that reads no type of
+// its own (`typeless`) shares the number of its bind's first place that does, so that the server
+// reads it as that; but not that of a place where a text bound is read as a number, which would
+// show '2.50' as 2.5: there it has a number of its own, which goes untyped, or typed as a number
+// bound (statement.cpp). Every number of a bind gets its value. A bind the translation left out (one
+// of a view replaced by its table) still gets a number, after all those the text uses, so that it
+// can be bound and is never sent. The binds of RETURNING ... INTO and of a block's SELECT ... INTO
+// are out binds only: they stand in outParams and not among the positions of `occurrences`.
+void finish(const Tokens &source, Tokens &final, const BindPlaces &places, Translation &t)
 {
-    std::map<std::string, int> typed;  // by bind name, its first place in the text that reads a type
+    std::set<int> typed, numbers;  // the first places of the expressions that read a type, a number
+    int place = 0;
+    for (const auto &tok : source)
+        if (tok.is(TokenKind::Bind) && !places.typeless.count(++place))
+            typed.insert(places.first(place));
+    for (const int p : places.numbers)
+        numbers.insert(places.first(p));
+    std::map<std::string, int> firstTyped;  // by bind name, its first place in the text that reads a type
     for (const auto &tok : final)
-        if (tok.is(TokenKind::Bind) && !typeless.count(tok.place))
-            typed.emplace(bindName(tok.text), tok.place);
+        if (tok.is(TokenKind::Bind) && typed.count(places.first(tok.place)))
+            firstTyped.emplace(bindName(tok.text), places.first(tok.place));
     using Key = std::pair<std::string, int>;  // a bind's name and place
-    const auto key = [&](const std::string &name, int place) {
-        if (typeless.count(place)) {
-            const auto first = typed.find(name);
-            place = first == typed.end() ? 0 : first->second;
+    const auto key = [&](const std::string &name, int at) {
+        at = places.first(at);
+        if (at && !typed.count(at)) {  // a bind a rule wrote anew (place 0) reads its own type
+            const auto first = firstTyped.find(name);
+            at = first == firstTyped.end() || numbers.count(first->second) ? 0 : first->second;
         }
-        return Key{name, place};
+        return Key{name, at};
     };
-    std::map<Key, int> numbers;
+    std::map<Key, int> assigned;
     const auto number = [&](const Key &k) {
-        auto [it, added] = numbers.emplace(k, static_cast<int>(numbers.size()) + 1);
-        if (added)
+        auto [it, added] = assigned.emplace(k, static_cast<int>(assigned.size()) + 1);
+        if (added) {
             t.params.push_back(k.first);
+            if (numbers.count(k.second))
+                t.numberParams.insert(it->second);
+        }
         return it->second;
     };
     for (auto &tok : final)
         if (tok.is(TokenKind::Bind))
             tok.text = "$" + std::to_string(number(key(bindName(tok.text), tok.place)));
-    int place = 0;
+    place = 0;
     for (const auto &tok : source) {
         if (!tok.is(TokenKind::Bind))
             continue;
@@ -108,7 +125,7 @@ void finish(const Tokens &source, Tokens &final, const std::set<int> &typeless, 
         if (!used && std::find(t.outParams.begin(), t.outParams.end(), k.first) != t.outParams.end())
             continue;  // out only
         // a place the text left out is given by the bind's first number
-        t.occurrences.push_back(numbers.count(k) || !used ? number(k) : static_cast<int>(inText) + 1);
+        t.occurrences.push_back(assigned.count(k) || !used ? number(k) : static_cast<int>(inText) + 1);
     }
     t.statements.push_back(render(final));
 }
@@ -210,17 +227,17 @@ Translation translate(std::string_view oracleSql)
         return t;
 
     Tokens final = source;
-    int places = 0;
+    int place = 0;
     for (auto &tok : final)
         if (tok.is(TokenKind::Bind))
-            tok.place = ++places;
+            tok.place = ++place;
     endCommentsAtFirstClose(final);
     if (t.kind != StatementKind::PlSqlBlock && !dropClosingSemicolon(final)) {
         t.refusal = oci::Ora::InvalidCharacter;
         return t;
     }
     auto tree = buildTree(final);
-    std::set<int> typeless;
+    BindPlaces places;
     if (tree) {
         bool rewrite = true;
         ArgumentBinds argumentBinds;
@@ -236,12 +253,19 @@ Translation translate(std::string_view oracleSql)
                 return t;
             rewriteReturningInto(*tree, t);
             unqualifySetTargets(*tree);
-            rewriteSequences(*tree);  // a sequence's NEXTVALs and CURRVALs are counted over the statement
+            rewriteMerge(*tree, t);
+            if (t.refusal)
+                return t;
             // where a bind stands, as written: the rewrites move binds into texts of their own (a
-            // row limit's subquery, a comparison of zepik_oci's)
+            // row limit's subquery, a comparison of zepik_oci's, a multi-table INSERT's parts)
             markComparedBinds(*tree, t);
-            markNumberBinds(*tree, t);
-            markTypelessPlaces(*tree, typeless);
+            markNumberBinds(*tree, t, places);
+            markTypelessPlaces(*tree, places);
+            markRepeatedExpressions(*tree, places);
+            rewriteMultiTableInsert(*tree, t);
+            if (t.refusal)
+                return t;
+            rewriteSequences(*tree);  // a sequence's NEXTVALs and CURRVALs are counted over the statement
             forEachLevel(*tree, rewriteLevel);
             refuseUnplaced(*tree, t);
             if (!t.refusal && t.kind == StatementKind::Select) {
@@ -258,8 +282,8 @@ Translation translate(std::string_view oracleSql)
             flatten(*tree, final);
         }
     }
-    finish(source, final, typeless, t);
-    if (t.kind == StatementKind::Insert || t.kind == StatementKind::Ddl)
+    finish(source, final, places, t);
+    if (t.kind == StatementKind::Insert || t.kind == StatementKind::Merge || t.kind == StatementKind::Ddl)
         t.fill = tableFill(final);
     return t;
 }

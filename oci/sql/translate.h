@@ -16,6 +16,7 @@ enum class StatementKind {
     Insert,
     Update,
     Delete,
+    Merge,
     PlSqlBlock,
     Ddl,
     Dcl,
@@ -45,14 +46,17 @@ struct BooleanOut {
 };
 
 // A statement that stores rows into a table by position: an INSERT without a column list or
-// whose query selects `*`, a CREATE TABLE ... AS a query that selects `*`. The row address every
-// table carries (ora_rowid) is no column of Oracle's: the client, which reads the catalog, names
-// the target's columns in their order and leaves the row addresses out of the query's columns.
-// Offsets are into statements[0].
+// whose query selects `*` (each INTO of a multi-table INSERT, MERGE's INSERT too), a CREATE TABLE
+// ... AS a query that selects `*`. The row address every table carries (ora_rowid) is no column
+// of Oracle's: the client, which reads the catalog, names the targets' columns in their order and
+// leaves the row addresses out of the query's columns. Offsets are into statements[0].
 struct TableFill {
-    std::string table;                    // an INSERT's target as the text writes it; empty for CREATE TABLE
-    std::vector<std::string> columns;     // the columns the INSERT names, as the server keeps them; none:
-    size_t columnsAt = 0;                 // by position, and the list of them goes here
+    struct Target {
+        std::string table;                 // as the text writes it
+        std::vector<std::string> columns;  // the columns it names, as the server keeps them; none:
+        size_t columnsAt = 0;              // by position, and the list of them goes here
+    };
+    std::vector<Target> targets;          // an INSERT's; none for CREATE TABLE
     size_t queryBegin = 0, queryEnd = 0;  // a query whose select list has `*`; empty when none
 };
 
@@ -67,6 +71,8 @@ struct Translation {
     std::set<std::string> comparedBinds;  // binds alone on one side of a comparison, in an IN list, a bound of BETWEEN
     std::set<std::string> numberBinds;    // binds a number bound to is read as by its own type: an operand of
                                           // arithmetic or a sign, an argument of a number function (ROUND, TRUNC, ...)
+    std::set<int> numberParams;           // the $n (1-based) of those places but GREATEST's and LEAST's: a
+                                          // text bound there that holds a number is read as that number
     std::vector<std::string> outParams;   // binds that receive values back (RETURNING ... INTO, a function's
                                           // result, a block's SELECT ... INTO), in the order of the result columns
     std::string procedure;                // a procedure call: the procedure's name as written in the CALL

@@ -9,11 +9,15 @@
 
 set -eEuo pipefail
 
+# The sources' folder, the report names files from: taken while the script still stands in the
+# folder it named this file from (scripts/test leaves it for the build folder).
+FAILURES_ROOT=${ZEPIK_ROOT:-$(cd "${BASH_SOURCE[0]%/*}/../.." && pwd)}
+
 # report_failure STATUS PIPESTATUS LINE COMMAND: the failed step, where it is and what called it.
 report_failure() {
   ((BASH_SUBSHELL == 0)) || return 0
   local status=$1 statuses=$2 line=$3 command=$4 i
-  local root=${ZEPIK_ROOT:-$(cd "${BASH_SOURCE[0]%/*}/../.." && pwd)}
+  local root=$FAILURES_ROOT
   local file=${BASH_SOURCE[1]:-$0}
   # Of a pipeline the command is only its last part, of a function that failed its last command
   # (a return): the line tells the whole step, while the script has not left the folder it names

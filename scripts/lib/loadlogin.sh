@@ -21,6 +21,50 @@ owner_psql() {
   PSQL_ROLE=DEVELOPER data_psql "$@"
 }
 
+# data_read SQL [PSQL OPTIONS...]: the rows of the schema owner's that SQL reads, read as the load's
+# login (unaligned, without headings). A read waits for whoever holds one of his tables locked
+# (an operator's "lock table" in an open transaction holds it as long as he likes): after two
+# seconds, and then every ten, it says who holds which, and after a minute it gives up and says
+# so, having read nothing.
+data_read() {
+  local sql=$1 from=$SECONDS wait=2s said status holders
+  shift
+  while :; do
+    status=0
+    # psql's output goes out as it is; what it says of an error is kept to tell a lock's time-out
+    { said=$(PSQL_LOCK_TIMEOUT=$wait data_psql -d "$DATA_DB" -tA -v VERBOSITY=verbose "$@" <<<"$sql" 2>&1 >&3 3>&-); } 3>&1 ||
+      status=$?
+    if ((status == 0)) || [[ $said != *"ERROR:  55P03:"* ]]; then
+      [ -z "$said" ] || echo "$said" >&2
+      return $status
+    fi
+    holders=$(owner_lock_holders) || holders=
+    if ((SECONDS - from >= 60)); then
+      echo "db: gave up after $((SECONDS - from)) s waiting to read the schema owner's tables${holders:+: $holders};" \
+        "nothing was loaded: start again once the lock is gone" >&2
+      return 1
+    fi
+    echo "db: waiting to read the schema owner's tables ($((SECONDS - from)) s)${holders:+: $holders}" >&2
+    wait=10s
+  done
+}
+
+# owner_lock_holders: who holds a table of the schema owner's in the load's database locked against
+# reading, and since when; from the catalogs alone.
+owner_lock_holders() {
+  su_psql -d "$DATA_DB" -tA <<'SQL'
+select pg_catalog.string_agg(pg_catalog.format('%s is locked by %s (process %s, in a transaction open for %s s)',
+         l.relation::pg_catalog.regclass, a.usename, a.pid,
+         pg_catalog.round(pg_catalog.date_part('epoch', pg_catalog.now() - a.xact_start))), '; ')
+from pg_catalog.pg_locks l
+join pg_catalog.pg_stat_activity a on a.pid = l.pid
+join pg_catalog.pg_class c on c.oid = l.relation
+join pg_catalog.pg_namespace n on n.oid = c.relnamespace
+where l.locktype = 'relation' and l.granted and l.mode = 'AccessExclusiveLock' and n.nspname = 'developer'
+  and l.database = (select oid from pg_catalog.pg_database where datname = pg_catalog.current_database())
+SQL
+}
+
 # data_login_make DBNAME [demo]: makes the load's login for DBNAME, and sets DATA_DB, DATA_USER
 # and DATA_PW. With demo it may also make temporary objects (the demo's working tables) and holds
 # UVOZ_DNEVNIKA, so that the demo's journal rows keep the writers and times they carry; its one

@@ -255,6 +255,7 @@ cluster_start() {
   root_may_use server-folder "$data" server-folder "$sock" server-file "$log" root-folder "$(library_folder "$data")" ||
     return 1
   server_folder_make "$sock"
+  stale_lock_files_remove "$data" "$sock" "$port" || return 1
   # The server's log names roles and quotes failed statements: for its owner only.
   if [ ! -e "$log" ]; then (set -C; : >"$log"); fi
   chmod 600 "$log"
@@ -267,23 +268,84 @@ cluster_start() {
   fi
 }
 
-# cluster_stop DATADIR [MODE]
+# cluster_stop DATADIR [MODE]: stops DATADIR's server, when it runs; signals no other process.
 cluster_stop() {
   local data=$1 mode=${2:-fast}
+  cluster_running "$data" || return 0
   as_server_user "$PGBIN/pg_ctl" -D "$data" -m "$mode" -w -t 60 stop >/dev/null
 }
 
+# The server's lock files (postmaster.pid in its data, and one beside its socket) name its process.
+# pg_ctl, and the server itself, take any live process of the server's user with that number for
+# it. After a restart of the machine the files the server left name any process that took the
+# number, often one of the server's user (the machine's own PostgreSQL takes low numbers again at
+# boot): pg_ctl would send it the server's stop signal, and the server would not start beside it.
+# So the server is the process the file names only where the system shows it running the
+# server's program in this data folder (the postmaster makes its data folder its working folder
+# before it writes the file).
+
+# cluster_running DATADIR: whether DATADIR's server runs.
 cluster_running() {
-  as_server_user "$PGBIN/pg_ctl" -D "$1" status >/dev/null 2>&1
+  local pid
+  pid=$(lock_file_pid "$1/postmaster.pid") && server_process "$pid" "$1"
+}
+
+# lock_file_pid FILE: the process number on the lock file FILE's first line (read as the server's
+# user: the file is in its folders).
+lock_file_pid() {
+  local pid
+  pid=$(as_server_user head -n 1 -- "$1" 2>/dev/null) || return 1
+  [[ $pid =~ ^[1-9][0-9]{0,9}$ ]] || return 1
+  echo "$pid"
+}
+
+# server_process PID DATADIR: whether process PID runs the server's program in DATADIR.
+server_process() {
+  local exe
+  [ "/proc/$1/cwd" -ef "$2" ] || return 1
+  [ "/proc/$1/exe" -ef "$PGBIN/postgres" ] && return 0
+  # a server whose program an update replaced runs a file that is no longer there
+  exe=$(readlink "/proc/$1/exe" 2>/dev/null) && [ "$exe" = "$(readlink -f "$PGBIN/postgres") (deleted)" ]
+}
+
+# stale_lock_files_remove DATADIR SOCKETDIR PORT: before DATADIR's server starts, its lock files
+# that name another process, or none, removed; one that names a live process says which. Only a
+# file found stale goes: it is renamed, and put back should it name another process by then (a
+# server that started meanwhile wrote its own).
+stale_lock_files_remove() {
+  local data=$1 file pid
+  for file in "$data/postmaster.pid" "$2/.s.PGSQL.$3.lock"; do
+    [ -e "$file" ] || continue
+    if pid=$(lock_file_pid "$file"); then
+      ! server_process "$pid" "$data" || continue
+      stale_lock_file_told "$file" "$pid" "$data" "it is removed"
+    else
+      pid=
+    fi
+    as_server_user bash -c 'mv -T -- "$1" "$1.stale" 2>/dev/null || exit 0
+      pid=$(head -n 1 -- "$1.stale")
+      if [ "$pid" != "$2" ] && [[ $pid =~ ^[1-9][0-9]*$ ]]; then ln -- "$1.stale" "$1"; fi
+      rm -f -- "$1.stale"' stale_lock_file "$file" "$pid" || return 1
+  done
+}
+
+# stale_lock_file_told FILE PID DATADIR WHAT: where process PID, which the lock file FILE names,
+# lives (and is not DATADIR's server), says which process it is, and WHAT becomes of the file.
+stale_lock_file_told() {
+  local user program
+  user=$(stat -c %U "/proc/$2" 2>/dev/null) && program=$(cat "/proc/$2/comm" 2>/dev/null) || return 0
+  echo "db: ${1##*/} names process $2 ($program of $user), which is not the server of $3: the file is" \
+    "one the server left when it ended unawares (as a restart of the machine ends it); $4"
 }
 
 # psql_as USER PASSWORD ...: psql on the cluster (SOCK, PORT). Its session finds names in orafce's
 # schema and the catalogs, never in a schema a login owns (as every script of db/ sets it too).
-# With PSQL_ROLE set, the session takes that role from its start.
+# With PSQL_ROLE set, the session takes that role from its start; with PSQL_LOCK_TIMEOUT, a
+# statement waits that long at most for a lock.
 psql_as() {
   local user=$1 password=$2
   shift 2
-  PGOPTIONS="-c client_min_messages=warning -c search_path=oracle,pg_catalog,pg_temp${PSQL_ROLE:+ -c role=$PSQL_ROLE}" \
+  PGOPTIONS="-c client_min_messages=warning -c search_path=oracle,pg_catalog,pg_temp${PSQL_ROLE:+ -c role=$PSQL_ROLE}${PSQL_LOCK_TIMEOUT:+ -c lock_timeout=$PSQL_LOCK_TIMEOUT}" \
     PGPASSWORD=$password "$PGBIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$SOCK" -p "$PORT" -U "$user" "$@"
 }
 
@@ -405,7 +467,7 @@ js_demo_persons() {
 # when it cannot be told.
 no_persons() {
   local count
-  count=$(data_psql -d "$DATA_DB" -tAc "select count(*) from developer.osiguranici") || exit 2
+  count=$(data_read "select count(*) from developer.osiguranici") || exit 2
   [ "$count" = 0 ]
 }
 
@@ -431,11 +493,9 @@ demo_bootstrap() {
 # demo_owed RASFILE: what of the demo the load's database still lacks: "data", "ras" or nothing.
 demo_owed() {
   local state
-  state=$(data_psql -d "$DATA_DB" -tA -F ' ' -v name="${1##*/}" <<'SQL'
-select (select count(*) = 0 from developer.osiguranici),
-       exists (select 1 from developer.ras_file_t where rast_datotekaime = :'name')
-SQL
-  ) || exit 2
+  state=$(data_read "select (select count(*) = 0 from developer.osiguranici),
+                            exists (select 1 from developer.ras_file_t where rast_datotekaime = :'name')" \
+    -F ' ' -v name="${1##*/}") || exit 2
   case $state in
     "t "*) echo data ;;
     "f f") [ -s "$1" ] || echo ras ;;

@@ -167,7 +167,7 @@ TEST_F(PosebniTest, DuplicateCodeIsReportedInTheListsOwnWords)
     dialogs.answer(mrOk);
     klik(f, nbPost);
     ASSERT_EQ(dialogs.requests().size(), 1u);
-    EXPECT_EQ(dialogs.requests()[0].text, "Unešena šifra vea postoji. Unesite drugu šifru !!");
+    EXPECT_EQ(dialogs.requests()[0].text, "Unešena šifra već postoji. Unesite drugu šifru !!");
     klik(f, nbCancel);
     zatvori(f);
 }

@@ -138,7 +138,7 @@ TEST(Variable, ShapeErrors)
     TOCIVariable unknown(nullptr);
     unknown.Name = ":X";
     expectError<EOCIDBError>([&] { unknown.EnsureBuffer(0); },
-                             "NOE7/VAR - Loša ili nedefinirana variabla [:X]  tipa 0");
+                             "NOE7/VAR - Loša ili nedefinirana varijabla [:X]  tipa 0");
     TOCIVariable raw(nullptr);
     raw.SetDataType(otRaw);
     raw.SetDataSize(0);
@@ -146,7 +146,7 @@ TEST(Variable, ShapeErrors)
                              "NOE5/VAR - Loša ili nedefinirana veličina vrijednosti varijable");
     TOCIVariable noStatement(nullptr);
     noStatement.SetDataType(otString);
-    expectError<EOCIDBError>([&] { noStatement.Bind(); }, "NOE11/VAR - Variabla zahtjeva pripremljenu naredbu ");
+    expectError<EOCIDBError>([&] { noStatement.Bind(); }, "NOE11/VAR - Varijabla zahtjeva pripremljenu naredbu ");
 }
 
 TEST(Variable, DateTimeIsTheSevenByteOracleDate)

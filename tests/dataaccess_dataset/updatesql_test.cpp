@@ -257,7 +257,7 @@ TEST_F(UpdateSQL, OptimisticLockSeesAnotherUsersChange)
     upd.SetSQL(skLock, &lock);
     upd.SetLockPoint(lpImmediate);
     dataaccessdb::exec("update developer.trajanje set atribut2 = 'drugi korisnik' where id = 1");
-    EXPECT_EQ(errorOf([&] { q->Edit(); }), "NOE172/UPS - Slog je u međuvremenu promjenio drugi korisnik");
+    EXPECT_EQ(errorOf([&] { q->Edit(); }), "NOE172/UPS - Slog je u međuvremenu promijenio drugi korisnik");
     EXPECT_EQ(q->State(), dsBrowse);
 }
 

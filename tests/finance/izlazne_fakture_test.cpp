@@ -90,15 +90,15 @@ TEST_F(IzlazneFakture, TheGridComputesTheAmountAndChecksTheLimits)
     EXPECT_EQ(s->FieldByName("IZL_CIJENAUKUPNO")->AsString(), String("1")) << "3 x 0,333 to the cent";
 
     EXPECT_EQ(poruka([&] { upisi(f, "IZL_CIJENAUKUPNO", "1000000000001"); }),
-              "Vrijednost u polju IZNOS je veaa od dozvoljene!");
+              "Vrijednost u polju IZNOS je veća od dozvoljene!");
     EXPECT_EQ(kolona(f), "IZL_CIJENAUKUPNO");
 
     struct Slucaj {
         const char *kol, *cijena, *iznos, *poruka;
     } slucajevi[] = {
-        {"1000001", "1", "1", "Vrijednost u polju KOLIEINA je veaa od dozvoljene!"},
-        {"1000000", "1000000000000,5", "1", "Vrijednost u polju JEDINIENA CIJENA je veaa od dozvoljene!"},
-        {"1000000", "1000000000000", "1000000000000,01", "Vrijednost u polju IZNOS je veaa od dozvoljene!"},
+        {"1000001", "1", "1", "Vrijednost u polju KOLIČINA je veća od dozvoljene!"},
+        {"1000000", "1000000000000,5", "1", "Vrijednost u polju JEDINIČNA CIJENA je veća od dozvoljene!"},
+        {"1000000", "1000000000000", "1000000000000,01", "Vrijednost u polju IZNOS je veća od dozvoljene!"},
     };
     for (const Slucaj &c : slucajevi) {
         s->FieldByName("IZL_KOL")->SetAsString(c.kol);
@@ -132,7 +132,7 @@ TEST_F(IzlazneFakture, AnotherItemButtonSavesFirstAndDuplicatesAreTold)
     s->First();
     stavka(f, nbEdit);
     s->FieldByName("IZL_KOL")->SetAsString("1000001");
-    EXPECT_EQ(poruka([&] { stavka(f, nbNext); }), "Vrijednost u polju KOLIEINA je veaa od dozvoljene!");
+    EXPECT_EQ(poruka([&] { stavka(f, nbNext); }), "Vrijednost u polju KOLIČINA je veća od dozvoljene!");
     EXPECT_EQ(s->State(), dsEdit);
     s->FieldByName("IZL_KOL")->SetAsString("2");
     EXPECT_TRUE(tiho([&] { stavka(f, nbNext); }));
@@ -142,7 +142,7 @@ TEST_F(IzlazneFakture, AnotherItemButtonSavesFirstAndDuplicatesAreTold)
 
     stavka(f, nbInsert);
     s->FieldByName("IZL_OPIS")->SetAsString("DUPLI");
-    EXPECT_EQ(poruka([&] { stavka(f, nbPost); }), "Dupli kljue za stavke fakture !! ");
+    EXPECT_EQ(poruka([&] { stavka(f, nbPost); }), "Dupli ključ za stavke fakture !! ");
     EXPECT_EQ(s->State(), dsInsert);
 }
 
@@ -228,7 +228,7 @@ TEST_F(IzlazneFakture, TheClientItsAccountAndTheHeaderChecks)
     f->DBESifZdru->Field()->SetAsString("K0003");  // no accounts
     EXPECT_EQ(f->DBLookTransRasun->Text(), String());
     z->FieldByName("dok_iznos")->SetAsString("1000000000000,01");
-    EXPECT_EQ(poruka([&] { pritisni(f, nbPost); }), "Vrijednost iznosa fakture je veaa od dozvoljene!");
+    EXPECT_EQ(poruka([&] { pritisni(f, nbPost); }), "Vrijednost iznosa fakture je veća od dozvoljene!");
     z->FieldByName("dok_iznos")->SetAsString("1000000000000");
     EXPECT_TRUE(tiho([&] { pritisni(f, nbPost); }));
     EXPECT_EQ(findb::vrijednost("select komitenti_kom_id || ' ' || coalesce(dok_transracun, '-') || ' ' || dok_iznos "
@@ -239,7 +239,7 @@ TEST_F(IzlazneFakture, TheClientItsAccountAndTheHeaderChecks)
     EXPECT_EQ(z->FieldByName("vrstedok_dokv_id")->AsString(), String("CA"));
     z->FieldByName("dok_broj")->SetAsString("DUPLI-CA");
     z->FieldByName("dok_dokdatum")->SetAsString("10.03.2024");
-    EXPECT_EQ(poruka([&] { pritisni(f, nbPost); }), "Dupli kljue za fakturu !! ");
+    EXPECT_EQ(poruka([&] { pritisni(f, nbPost); }), "Dupli ključ za fakturu !! ");
     EXPECT_EQ(z->State(), dsInsert);
 }
 

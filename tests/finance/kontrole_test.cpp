@@ -406,7 +406,7 @@ std::vector<TKontrola> recepti(bool refundacija, const char *izvor)
                         {.Ime = "DBDateEdit2", .Naslov = "Datum izdavanja"},
                         prikaz("EImeOsig", "JMBG: the person's name", izvor),
                         prikaz("Edit5", "Dijagnoza: its name", izvor),
-                        prikaz("Edit6", "Zaštičeni naziv lijeka", izvor),
+                        prikaz("Edit6", "Zaštićeni naziv lijeka", izvor),
                         {.Ime = "DBEdit17", .Naslov = "Količina", .Novi = "1"},
                         prikaz("DBEdit22", "Stavke ukupno", izvor),
                     });
@@ -593,7 +593,7 @@ const std::vector<TProzor> Prozori = {
                   // the items, one at a time under their own navigator
                   {.Ime = "DBEZdrusluga", .Naslov = "Zdravstvena usluga *"},
                   prikaz("ENazivZdrusluge", "Zdravstvena usluga: its name", "DSUgovorStavke"),
-                  {.Ime = "DBEBrUsluga", .Naslov = "Broj ugovorneih usluga"},
+                  {.Ime = "DBEBrUsluga", .Naslov = "Broj ugovornih usluga"},
                   {.Ime = "DBEBRPacijenata", .Naslov = "Broj pacijenata koji će biti obuhvaćeni "},
                   {.Ime = "DBECijena", .Naslov = "Cijena *"},
                   {.Ime = "DBGrid1", .Naslov = "the items' grid", .Mijenja = Nikad},

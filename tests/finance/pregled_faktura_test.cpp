@@ -160,7 +160,7 @@ TEST_F(PregledFaktura, TheSearchNarrowsByEachBox)
     });
 }
 
-// "Faktura za dešamane" picks among clients and their accounts; the institution kinds among
+// "Faktura za detaširane" picks among clients and their accounts; the institution kinds among
 // institutions.
 TEST_F(PregledFaktura, ThePicksFollowTheKind)
 {

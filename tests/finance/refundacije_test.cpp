@@ -165,12 +165,12 @@ TEST_F(Refundacije, HeaderChecksInOrderAndThePersonIsOptional)
          "Greska - vrijednost u polju ŠIFRA ORGANIZACIONE JEDINICE nije validna!", f->DBEOrgJedSif},
         {[f] { f->DBEOrgJedSif->Field()->SetAsString("10902"); },
          "Greska - vrijednost u polju JMBG OSIGURANIKA nije validna!", f->DBESifZdru},
-        {[f] { f->DBESifZdru->Field()->Clear(); }, "Vrijednost iznosa fakture je veaa od dozvoljene!", f->DBEdit15},
+        {[f] { f->DBESifZdru->Field()->Clear(); }, "Vrijednost iznosa fakture je veća od dozvoljene!", f->DBEdit15},
         {[f] {
              f->DBEdit15->Field()->SetAsFloat(1e12);
              f->DBEdit3->Field()->SetAsString("DUPLA-REF");
          },
-         "Dupli kljue kod unosa refundacije !! ", nullptr},
+         "Dupli ključ kod unosa refundacije !! ", nullptr},
     };
     for (const auto &k : koraci) {
         k.prije();

@@ -84,7 +84,7 @@ TEST_F(Ugovori, TheInstitutionAndTheHeaderChecks)
     EXPECT_EQ(f->ActiveControl(), f->DBESifZdru);
     f->DBESifZdru->Field()->SetAsString("0691401");
     z->FieldByName("dok_iznos")->SetAsFloat(1000000000000.01);
-    EXPECT_EQ(poruka([&] { pritisni(f, nbPost); }), "Vrijednost iznosa ugovora je veaa od dozvoljene!");
+    EXPECT_EQ(poruka([&] { pritisni(f, nbPost); }), "Vrijednost iznosa ugovora je veća od dozvoljene!");
     z->FieldByName("dok_iznos")->SetAsFloat(1e12);
     f->DBEOrgJedSif->Field()->SetAsString("99999");
     EXPECT_EQ(poruka([&] { pritisni(f, nbPost); }), "Vrijednost u polju ŠIFRA ORGANIZACIONE JEDINICE nije validna!");
@@ -99,7 +99,7 @@ TEST_F(Ugovori, TheInstitutionAndTheHeaderChecks)
     EXPECT_EQ(poruka([&] { pritisni(f, nbPost); }), "Polje BROJ DOKUMENTA mora imati vrijednost!");
     z->FieldByName("dok_broj")->SetAsString("DUPLI-GA");
     f->DBEDatDok->GetField()->SetAsString("10.03.2024");
-    EXPECT_EQ(poruka([&] { pritisni(f, nbPost); }), "Dupli kljue kod unosa ugovora !! ");
+    EXPECT_EQ(poruka([&] { pritisni(f, nbPost); }), "Dupli ključ kod unosa ugovora !! ");
     EXPECT_EQ(z->State(), dsInsert);
 }
 
@@ -122,7 +122,7 @@ TEST_F(Ugovori, ItemsAreStoredWithKeyCheckAndCommit)
     EXPECT_EQ(poruka([&] { stavka(f, nbPost); }), "Polje CIJENA mora imati vrijednost!");
     EXPECT_EQ(f->ActiveControl(), f->DBECijena);
     s->FieldByName("ugo_cijena")->SetAsFloat(1000000000000.5);
-    EXPECT_EQ(poruka([&] { stavka(f, nbPost); }), "Vrijednost u polju CIJENA je veaa od dozvoljene");
+    EXPECT_EQ(poruka([&] { stavka(f, nbPost); }), "Vrijednost u polju CIJENA je veća od dozvoljene");
     s->FieldByName("ugo_cijena")->SetAsFloat(40);
     s->FieldByName("ugo_brojusluga")->SetAsInteger(0);
     EXPECT_TRUE(tiho([&] { stavka(f, nbPost); }));
@@ -138,12 +138,12 @@ TEST_F(Ugovori, ItemsAreStoredWithKeyCheckAndCommit)
     EXPECT_FALSE(DataModule1->TMZozizoviv->InTransaction());
     EXPECT_EQ(stavkeUBazi(7711), "101101 0 40.00 true OPERATER, 101101 0 30.00 true OPERATER");
 
-    EXPECT_EQ(poruka([&] { stavka(f, nbInsert); }), "Iznos stavki ugovora je veai od iznosa ugovora!");
+    EXPECT_EQ(poruka([&] { stavka(f, nbInsert); }), "Iznos stavki ugovora je veći od iznosa ugovora!");
     EXPECT_EQ(s->State(), dsInsert);
     s->FieldByName("zdrusluge_zdrusl_id")->SetAsString("101101");
     s->FieldByName("ugo_cijena")->SetAsFloat(1);
     s->FieldByName("ugo_brojosiglica")->SetAsInteger(999);
-    EXPECT_EQ(poruka([&] { stavka(f, nbPost); }), "Dupli kljue kod unosa stavki ugovora !! ");
+    EXPECT_EQ(poruka([&] { stavka(f, nbPost); }), "Dupli ključ kod unosa stavki ugovora !! ");
     EXPECT_EQ(s->State(), dsInsert);
     s->FieldByName("zdrusluge_zdrusl_id")->Clear();
     EXPECT_EQ(poruka([&] { stavka(f, nbFirst); }), "Polje ŠIFRA ZDRAVSTVENE USLUGE mora imati vrijednost!");
@@ -183,7 +183,7 @@ TEST_F(Ugovori, ThePickOfAnEnteredContract)
     auto *f = otvori(7731);
     WhenModal<TPregledUgovoraForm> izbor([](TPregledUgovoraForm *d) {
         EXPECT_FALSE(d->Panel1->Visible());  // no "Izlaz" in a pick
-        EXPECT_EQ(d->btnOK->Hint(), String("Dugme za prihvatanej unesenih podataka."));
+        EXPECT_EQ(d->btnOK->Hint(), String("Dugme za prihvatanje unesenih podataka."));
         EXPECT_EQ(d->btnCancel->Hint(), String("Poništi izmjene i napusti dijalog."));
         TDataSet *lista = d->Upit;
         EXPECT_TRUE(lista->Locate("DOK_ID", 7732, {}));

@@ -244,7 +244,7 @@ TEST_F(Uputnice, ChecksNameTheirFieldAndTheLimitIsExact)
         std::function<void()> prije;
         const char *poruka, *fokus;
     } koraci[] = {
-        {[f] { upisi(f, "lijecnici_lijec_id", "069120102"); }, "Pogrešno unesena vrijednost u polju ŠIFRA LJEČNIKA",
+        {[f] { upisi(f, "lijecnici_lijec_id", "069120102"); }, "Pogrešno unesena vrijednost u polju ŠIFRA LIJEČNIKA",
          "DBELijecnik"},
         {[f] { upisi(f, "lijecnici_lijec_id", "069120101"); }, "Pogrešno unesena vrijednost u polju JMBG",
          "DBESifOsig"},

@@ -132,18 +132,18 @@ TEST_F(Zaglavlja, EachKindSavesItsHeaderAndTellsItsOwnWords)
         const char *stranka, *imeStranke, *iznos, *neispravno, *duplikat, *likvidiran;
     } slucajevi[] = {
         {"BB", []() -> TZaglavljeDokumentaForm * { return otvori<TFaktZdrUstaForm>(); }, "0691301", "DBESifZdru",
-         "Vrijednost iznosa fakture je veaa od dozvoljene!",
-         "Pogrešno unesena vrijednost u polju SIFRA ZDRAVSTVENE USTANOVE", "Dupli kljue kod unosa fakture !! ",
+         "Vrijednost iznosa fakture je veća od dozvoljene!",
+         "Pogrešno unesena vrijednost u polju SIFRA ZDRAVSTVENE USTANOVE", "Dupli ključ kod unosa fakture !! ",
          "Likvidiran"},
         {"BA", []() -> TZaglavljeDokumentaForm * { return otvori<TFaktApoteForm>(); }, "0690503", "DBESifApot",
          "Vrijednost iznosa fakture je veća od dozvoljene!", "Pogresno unesena vrijednost u polju SIFRA APOTEKE.",
          "Dupli ključ za fakturu !! ", "Likvidirano"},
         {"BC", []() -> TZaglavljeDokumentaForm * { return otvori<TFaktPomForm>(); }, "K0001", "DBESifApot",
-         "Vrijednost iznosa fakture je veaa od dozvoljene!",
-         "Greska - vrijednost u polju SIFRA KOMITENTA nije validna!", "Dupli kljue za fakturu !! ", "Likvidiran"},
+         "Vrijednost iznosa fakture je veća od dozvoljene!",
+         "Greska - vrijednost u polju SIFRA KOMITENTA nije validna!", "Dupli ključ za fakturu !! ", "Likvidiran"},
         {"BD", []() -> TZaglavljeDokumentaForm * { return otvori<TFaktDrKZDruForm>(); }, "0691302", "DBESifZdru",
-         "Vrijednost iznosa fakture je veaa od dozvoljene!",
-         "Pogrešno unesena vrijednost u polju SIFRA ZDRAVSTVENE USTANOVE", "Dupli kljue za fakturu !! ", "Likvidiran"},
+         "Vrijednost iznosa fakture je veća od dozvoljene!",
+         "Pogrešno unesena vrijednost u polju SIFRA ZDRAVSTVENE USTANOVE", "Dupli ključ za fakturu !! ", "Likvidiran"},
     };
     for (const Slucaj &s : slucajevi) {
         SCOPED_TRACE(s.vrsta);
@@ -208,7 +208,7 @@ TEST_F(Zaglavlja, TheChecksRunInOrderAndTheAmountTakesDigitsAndOneComma)
              f->DBESifZdru->Field()->SetAsString("0691301");
              f->Zaglavlje()->FieldByName("dok_transracun")->SetAsString("9980000000000103");  // a closed bank's
          },
-         "Pogrešno unesena vrijednost u polju TRANSAKCIONI RAEUN", f->DBLookTransRasun},
+         "Pogrešno unesena vrijednost u polju TRANSAKCIONI RAČUN", f->DBLookTransRasun},
     };
     for (const Korak &k : koraci) {
         k.prije();

@@ -214,15 +214,15 @@ TEST_F(Bolovanja, TheNoteIsCheckedBeforeItIsSaved)
         {"last day", [](TDataSet *d) { d->FieldByName("BOLST_ZADNJIDAN")->Clear(); },
          "Polje ZADNJI DAN PO DOZNACI mora imati vrijednost!", "DBEDatKraja"},
         {"doctor", [](TDataSet *d) { d->FieldByName("LIJECNICI_LIJEC_ID")->SetAsString("T00000001"); },
-         "Greska - vrijednost u polju ŠIFRA LIJEENIKA nije validna!", "DBESifLijecnika"},
+         "Greska - vrijednost u polju ŠIFRA LIJEČNIKA nije validna!", "DBESifLijecnika"},
         {"diagnosis", [](TDataSet *d) { d->FieldByName("BOLESTI_BOL_ID")->SetAsString("NEMA"); },
          "Greska - vrijednost u polju ŠIFRA BOLESTI nije validna!", "DBESifBol"},
         {"cause", [](TDataSet *d) { d->FieldByName("UZROKNESPOSOB_UZR_ID")->Clear(); },
-         "Greska - vrijednost u polju ŠIFRA UZROKA PRIVREMENE NESPOOBNOSTI nije validna!", "DBESifUzroka"},
+         "Greska - vrijednost u polju ŠIFRA UZROKA PRIVREMENE NESPOSOBNOSTI nije validna!", "DBESifUzroka"},
         {"days", [&](TDataSet *d) { d->FieldByName("BOLST_ZADNJIDAN")->SetAsDateTime(od - 1); },
          "Zadnji dan bolovanja ne smije biti manji od prvog dana bolovanja!", "DBEDatKraja"},
         {"duplicate", [](TDataSet *d) { d->FieldByName("BOLST_PRVIDAN")->SetAsDateTime(PostojeceBolovanje); },
-         "Dupli kljue kod unosa doznaka bolovanja !! ", nullptr},
+         "Dupli ključ kod unosa doznaka bolovanja !! ", nullptr},
     };
     TBolovanjeForm *f = otvori(Radnik, PostojeceBolovanje);
     f->Show();
@@ -304,7 +304,7 @@ TEST_F(Bolovanja, ClosingStampsTheLastDayAndFreezesTheSickLeave)
     EXPECT_EQ(f->DBEZadDanDoz->GetDate(), EncodeDate(2004, 3, 10));
     testkit::screenshot(f, "bolovanje-zakljuceno");
 
-    const std::vector<String> zabranjeno{"Nemate pravo mijenjati zakljueena bolovanja!"};
+    const std::vector<String> zabranjeno{"Nemate pravo mijenjati zaključena bolovanja!"};
     for (TNavigateBtn b : {nbEdit, nbDelete})
         EXPECT_EQ(poruke([&] { prozor::klik(f->DBNavigator1, b); }), zabranjeno);
     for (TNavigateBtn b : {nbInsert, nbEdit, nbDelete})
@@ -328,7 +328,7 @@ TEST_F(Bolovanja, TheNotesCalendarsKeepItsDaysWithinTheSickLeave)
     {
         auto kalendar = izaberi(PostojeceBolovanje - 5);
         EXPECT_EQ(poruke([&] { f->SpeedButton6->Click(); }),
-                  std::vector<String>{"Datum u tekuaem bolovanju ne može biti manji nego datum poeetka bolovanja!"});
+                  std::vector<String>{"Datum u tekućem bolovanju ne može biti manji nego datum početka bolovanja!"});
     }
     EXPECT_EQ(doznaka()->FieldByName("BOLST_PRVIDAN")->AsDateTime(), PostojeceBolovanje);
     {

@@ -106,7 +106,7 @@ TEST_F(OstaliTroskovi, APaymentIsSavedWithItsKeyAndAnEditKeepsIt)
     f->OCISequence1->Invalidate();
     nova(f, "T-dupli");
     EXPECT_EQ(poruke([&] { klik(f->FSDBNavigator1, nbPost); }),
-              std::vector<String>{"Dupli kljue kod unosa ostalih troškova !! "});
+              std::vector<String>{"Dupli ključ kod unosa ostalih troškova !! "});
     EXPECT_EQ(troskovi()->State(), dsInsert);
 }
 
@@ -151,10 +151,10 @@ TEST_F(OstaliTroskovi, TheChecksNameTheirFieldAndTheAmountHasALimit)
         {"unknown person", [](TOstTrosForm *f) { f->JMBGOsiguranika->SetText("9999999999999"); },
          "Greska - vrijednost u polju JMBG nije validna!"},
         {"unknown kind", [](TOstTrosForm *f) { f->DBESifVrst->SetText("999"); },
-         "Greska - vrijednost u polju ŠIFRA VRSTE POMOAI nije validna!"},
+         "Greska - vrijednost u polju ŠIFRA VRSTE POMOĆI nije validna!"},
         {"a cent too much",
          [](TOstTrosForm *) { troskovi()->FieldByName("TRO_IZNOS")->SetAsString("1000000000000,01"); },
-         "Vrijednost IZNOS NAKNADE je veaa od dozvoljene!"},
+         "Vrijednost IZNOS NAKNADE je veća od dozvoljene!"},
     };
     for (const auto &s : slucajevi) {
         SCOPED_TRACE(s.slucaj);

@@ -119,8 +119,8 @@ TEST_F(Realizovani, TheFilterBarsHints)
         TPregledSFilteromForm *pregled;
         const char *vrijednost, *filter;
     } pregledi[] = {
-        {otvori<TReceptiPregledForm>("TReceptiPregledForm"), "Vrijdenost odabranog polja", ""},
-        {otvori<TUputnicePregledForm>("TUputnicePregledForm"), "Vrijdenost odabranog polja", ""},
+        {otvori<TReceptiPregledForm>("TReceptiPregledForm"), "Vrijednost odabranog polja", ""},
+        {otvori<TUputnicePregledForm>("TUputnicePregledForm"), "Vrijednost odabranog polja", ""},
         {otvori<TPregPomForm>("TPregPomForm"), "Vrijednost koju tražite", "Pregled po određenom polju"},
     };
     for (const auto &p : pregledi) {

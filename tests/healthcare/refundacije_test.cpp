@@ -174,7 +174,7 @@ TEST_F(Refundacije, ASecondRefundOfANoteIsRefused)
 {
     TRefundacijaForm *f = unesi(Radnik, "D-72-B", EncodeDate(2004, 3, 6), PostojeceBolovanje);
     EXPECT_EQ(poruke([&] { prozor::klik(f->FSDBNavigator1, nbPost); }),
-              std::vector<String>{"Dupli kljue kod unosa refundacije !! "});
+              std::vector<String>{"Dupli ključ kod unosa refundacije !! "});
     EXPECT_EQ(refundacija()->State(), dsInsert);
     EXPECT_EQ(brojRefundacija("D-72-B"), "1");
     EXPECT_EQ(zastavica("D-72-B"), "D");
@@ -209,7 +209,7 @@ TEST_F(Refundacije, TheRefundsMandatoryFieldsAreCheckedInOrder)
          EncodeDate(2004, 1, 1)},
         {"Polje ZADNJI DAN (KOJI SE REFUNDIRA) mora imati vrijednost!", "DBEdit6", "REF_KRAJBOLDATUM",
          EncodeDate(2004, 1, 31)},
-        {"Polje NAEIN PLAAANJA mora imati vrijednost!", "DBRadioGroup1", nullptr, {}},
+        {"Polje NAČIN PLAĆANJA mora imati vrijednost!", "DBRadioGroup1", nullptr, {}},
     };
     f->Show();
     for (const auto &s : slucajevi) {
@@ -275,10 +275,10 @@ TEST_F(Refundacije, RefundedDaysOutsideTheNoteAreWarnedOf)
         {f->DBEdit5, EncodeDate(2004, 1, 31),
          "Prvi dan koji se refundira ne smije biti manji od prvog dana po doznaci"},
         {f->DBEdit5, EncodeDate(2004, 2, 21),
-         "Prvi dan koji se refundira ne smije biti veai od zadnjeg dana po doznaci"},
+         "Prvi dan koji se refundira ne smije biti veći od zadnjeg dana po doznaci"},
         {f->DBEdit5, EncodeDate(2004, 2, 1), ""},
         {f->DBEdit6, EncodeDate(2004, 2, 21),
-         "Zadnji dan koji se refundira ne smije biti veai od zadnjeg dana po doznaci"},
+         "Zadnji dan koji se refundira ne smije biti veći od zadnjeg dana po doznaci"},
         {f->DBEdit6, EncodeDate(2004, 1, 31),
          "Zadnji dan koji se refundira ne smije biti manji od prvog dana po doznaci"},
         {f->DBEdit6, EncodeDate(2004, 2, 20), ""},

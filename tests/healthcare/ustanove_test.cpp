@@ -160,7 +160,7 @@ TEST_F(Ustanove, OrdinalsUnderThePrefixAndTheDuplicatePast99)
     nova(f, "023", "5");
     EXPECT_EQ(
         poruke([&] { klik(f, nbPost); }),
-        std::vector<String>{"Zdravstvena ustanova 0230510 već postoji !! \r\n(promjenite redni broj zdr.ustanove)"});
+        std::vector<String>{"Zdravstvena ustanova 0230510 već postoji !! \r\n(promijenite redni broj zdr.ustanove)"});
     EXPECT_EQ(ustanove()->State(), dsInsert);
 }
 

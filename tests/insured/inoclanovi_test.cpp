@@ -194,7 +194,7 @@ TEST_F(ClanoviIno, RegistrationAndInstitutionChecks)
 // one with registrations in force is asked whether to stop.
 TEST_F(ClanoviIno, HolderWhoseNumberTellsNothingOrWhoIsRegisteredIsAsked)
 {
-    const std::string nijeJMBG = "JMBG koji ste unijeli nije ispravan .\r\nŽelite li uprkos tome nastaviti sa unesom ?";
+    const std::string nijeJMBG = "JMBG koji ste unijeli nije ispravan .\r\nŽelite li uprkos tome nastaviti sa unosom ?";
     for (const int odgovor : {mrNo, mrYes}) {
         testkit::DialogScript dijalog;
         dijalog.answer(odgovor);

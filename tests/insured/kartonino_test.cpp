@@ -220,7 +220,7 @@ TEST_F(KartonIno, TheRegistrationInForceShowsItsInstitutionItsMembersAndTheCerti
     EXPECT_EQ(txt(f->editNazivObveznika->Text()), "AOK Bayern");
     EXPECT_EQ(txt(f->lblOsnov->Caption()), "Članovi porodice zaposlenog");
     EXPECT_EQ(f->lblOsnov->Font()->Color(), clBlack);
-    EXPECT_EQ(txt(f->lblTrebaPotvrdu->Caption()), "OSOBA TREBA DONODITI POTVRDE !");
+    EXPECT_EQ(txt(f->lblTrebaPotvrdu->Caption()), "OSOBA TREBA DONOSITI POTVRDE !");
     EXPECT_EQ(f->PageControl1->ActivePageIndex(), 5);
     stranica('5');
     TDataSet *clanovi = DMKartonInoOsiguranika->PrikazClanovaQuery;

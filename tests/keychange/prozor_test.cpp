@@ -20,7 +20,7 @@ namespace {
 using dbtest::Rows;
 using namespace kljucdb;
 
-const char *const Upozorenje = "Ukoliko su podaci koje mjenjate ili brišete eksportovani\n"
+const char *const Upozorenje = "Ukoliko su podaci koje mijenjate ili brišete eksportovani\n"
                                "drugim  org.jedinicama ili importovani od njih tada će\n"
                                "ista promjena koju Vi radite morati biti izvršena i kod njih;\n\n"
                                "ukoliko to ne bude tako urađeno, pojaviće se dupli\n"

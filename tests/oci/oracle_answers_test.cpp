@@ -1354,3 +1354,294 @@ TEST_F(OracleAnswers, TheServersFunctionsAnswerAsOracleAtTheEdges)
                     {"2", "1.41421356237309504880168872420969807857"}}));
     exec("drop table oci_prozor");
 }
+
+// Report SQL of operators, each with Oracle's answer or Oracle's refusal: binds a GROUP BY repeats,
+// texts bound where a number is wanted, the year of a date as a number, GREATEST and LEAST of a
+// text bound, set operators of one type, aggregates of distinct values over a window, MERGE and
+// multi-table INSERT.
+namespace {
+
+// A report's rows: who works where, since when, born when.
+class ReportAnswers : public OracleAnswers {
+protected:
+    void SetUp() override
+    {
+        OracleAnswers::SetUp();
+        exec("create table oci_radnici (id int4, ime varchar2(20), odjel varchar2(10), datum date, datrodj date, "
+             "x number, s varchar2(10))");
+        for (const char *values : {"1, 'Amra', 'A', to_date('01.02.2020', 'dd.mm.yyyy'), "
+                                   "to_date('15.06.1990', 'dd.mm.yyyy'), 1, '2.5'",
+                                   "2, 'Amir', 'B', to_date('03.02.2020', 'dd.mm.yyyy'), "
+                                   "to_date('15.06.1985', 'dd.mm.yyyy'), 2, '10'",
+                                   "3, 'Bakir', 'A', to_date('01.03.2021', 'dd.mm.yyyy'), "
+                                   "to_date('20.12.1970', 'dd.mm.yyyy'), 2, null",
+                                   "4, 'Cana', 'A', to_date('01.03.2021', 'dd.mm.yyyy'), null, null, null"})
+            exec(std::string("insert into oci_radnici values (") + values + ")");
+    }
+    void TearDown() override
+    {
+        db->rollback();
+        exec("drop table oci_radnici");
+        OracleAnswers::TearDown();
+    }
+    struct Bound {
+        std::string sql;
+        std::vector<Bind> binds;
+        Rows rows;
+        sb4 error = 0;  // the error it is refused with, instead
+    };
+    void expectBound(const std::vector<Bound> &cases)
+    {
+        for (const auto &c : cases) {
+            std::vector<Bind> binds = c.binds;
+            expectAnswer(*db, c.sql, c.rows, c.error, &binds);
+        }
+    }
+};
+
+Bind at(ub4 position, Bind b)
+{
+    b.position = position;
+    return b;
+}
+
+}  // namespace
+
+// A bind named in a select item and again in the GROUP BY that repeats the item is one expression,
+// by name or by position, in HAVING and ORDER BY too, and in the ORDER BY of a DISTINCT select.
+TEST_F(ReportAnswers, ABindTheQueryRepeatsIsOneExpression)
+{
+    expectBound({
+        {"select to_char(datum, :f), count(*) from oci_radnici group by to_char(datum, :f) order by 1",
+         {Bind::text(":F", "yyyy")},
+         {{"2020", "2"}, {"2021", "2"}}},
+        {"select odjel || :s, count(*) from oci_radnici group by odjel || :s order by odjel || :s",
+         {Bind::text(":S", "-x")},
+         {{"A-x", "3"}, {"B-x", "1"}}},
+        {"select substr(ime, 1, :n) p, count(*) from oci_radnici group by substr(ime, 1, :n) "
+         "having substr(ime, 1, :n) <> 'Ca' order by p",
+         {Bind::integer(":N", 2)},
+         {{"Am", "2"}, {"Ba", "1"}}},
+        {"select upper(substr(ime, 1, :1)) from oci_radnici group by substr(ime, 1, :1) order by 1",
+         {at(1, Bind::integer("", 1))},
+         {{"A"}, {"B"}, {"C"}}},
+        {"select distinct to_char(datum, :f) from oci_radnici order by to_char(datum, :f) desc",
+         {Bind::text(":F", "mm.yyyy")},
+         {{"03.2021"}, {"02.2020"}}},
+        // where the places read two types, each still reads its own
+        {"select nvl(x, :v), count(*) from oci_radnici where nvl(s, :v) = :v group by nvl(x, :v) order by 1",
+         {Bind::text(":V", "7")},
+         {{"2", "1"}, {"7", "1"}}},
+    });
+}
+
+// A text bound where Oracle wants a number (arithmetic, a sign, a number function, TO_CHAR with a
+// number's format) is read as the number it holds, a whole one as before; elsewhere it stays the
+// text it is. GREATEST and LEAST compare a text bound first as texts, a number bound as numbers.
+TEST_F(ReportAnswers, ATextBoundIsTheNumberItHoldsWhereANumberIsWanted)
+{
+    const std::vector<Bind> decimal{at(1, Bind::text("", "2.50"))}, whole{at(1, Bind::text("", "2"))};
+    expectBound({
+        {"select :1 * 2, :1 + 1, -:1, round(:1), trunc(:1, 1), abs(:1), to_char(:1, 'fm9990.00') from dual",
+         decimal,
+         {{"5", "3.5", "-2.5", "3", "2.5", "2.5", "2.50"}}},
+        {"select to_char(:1, 'fm9990.00') from dual", {at(1, Bind::text("", "12.5"))}, {{"12.50"}}},
+        {"select :1 || 'x', length(:1), nvl(s, :1) from oci_radnici where id = 4", decimal, {{"2.50x", "4", "2.50"}}},
+        {"select :a, :a * 2 from dual where :a is not null", {Bind::text(":A", "2.50")}, {{"2.50", "5"}}},
+        {"select :a, :a * 2 from dual where :a is not null", {Bind::real(":A", 2.5)}, {{"2.5", "5"}}},
+        {"select :1 * 2, lpad('x', :1 + 1, '0'), substr('abcdef', :1, :1 + 1) from dual", whole, {{"4", "00x", "bcd"}}},
+        {"select :1 + 1, :1 * x from oci_radnici where id = 1",
+         {at(1, Bind::text("", " 3000000000 "))},
+         {{"3000000001", "3000000000"}}},
+        {"select :1 * 2 from dual", {at(1, Bind::text("", "2,5"))}, {}, 1722},
+        {"select greatest(:a, 10), least(:a, 10), greatest(:a, 10.50, 9), least(:a, :b) from dual",
+         {Bind::text(":A", "9"), Bind::text(":B", "10")},
+         {{"9", "10", "9", "10"}}},
+        {"select greatest(:a, 10.50), least(:a, 0.5) from dual", {Bind::text(":A", "1")}, {{"10.5", ".5"}}},
+        {"select greatest(:a, 10), least(:a, 10), least(:a, :b) from dual",
+         {Bind::integer(":A", 9), Bind::integer(":B", 10)},
+         {{"10", "9", "9"}}},
+    });
+}
+
+// A text in arithmetic is read as a number, as Oracle converts it: the everyday age of a report,
+// this year less the year of birth.
+TEST_F(ReportAnswers, ATextInArithmeticIsANumber)
+{
+    const std::string year = db->rows("select to_char(sysdate, 'yyyy') from dual").at(0).at(0);
+    expectBound({
+        {"select to_char(datum, 'yyyy') - 1990, to_char(datum, 'yyyy') - to_char(datrodj, 'yyyy') from oci_radnici "
+         "where id = 1",
+         {},
+         {{"30", "30"}}},
+        {"select id, to_char(sysdate, 'yyyy') - to_char(datrodj, 'yyyy') from oci_radnici "
+         "where to_char(sysdate, 'yyyy') - to_char(datrodj, 'yyyy') > " +
+             std::to_string(std::stoi(year) - 1986) + " order by 1",
+         {},
+         {{"2", std::to_string(std::stoi(year) - 1985)}, {"3", std::to_string(std::stoi(year) - 1970)}}},
+        {"select ime || ', ' || (to_char(datum, 'yyyy') - to_char(datrodj, 'yyyy')) from oci_radnici where id = 3",
+         {},
+         {{"Bakir, 51"}}},
+        {"select s * 2, s + x, s / 4, -s, 1 - s, s * 1.5, '3' * 2, s - '0.5' from oci_radnici where id = 1",
+         {},
+         {{"5", "3.5", ".625", "-2.5", "-1.5", "3.75", "6", "2"}}},
+        {"select s + 1 from oci_radnici where id = 4", {}, {{"<NULL>"}}},
+        {"select ime - 1 from oci_radnici", {}, {}, 1722},
+    });
+}
+
+// The queries a set operator combines give each column one type: a string beside a number or a
+// date is refused, as Oracle refuses it, as are queries of other widths.
+TEST_F(ReportAnswers, SetOperatorsTakeColumnsOfOneType)
+{
+    expectBound({
+        {"select 'Svi', 0 from dual union select odjel, id from oci_radnici where id < 3 order by 2",
+         {},
+         {{"Svi", "0"}, {"A", "1"}, {"B", "2"}}},
+        {"select '1' from dual union all select '2' from dual union select null from dual order by 1",
+         {},
+         {{"1"}, {"2"}, {"<NULL>"}}},
+        {"(select 'x' from dual) union (select s from oci_radnici where id = 2) order by 1", {}, {{"10"}, {"x"}}},
+        {"select '1' from dual union select 2 from dual", {}, {}, 1790},
+        {"select 1 from dual union all select '2' from dual", {}, {}, 1790},
+        {"select 'x' from dual intersect select x from oci_radnici", {}, {}, 1790},
+        {"select x from oci_radnici minus select '1' from dual", {}, {}, 1790},
+        {"select '01.02.2020' from dual union select datum from oci_radnici", {}, {}, 1790},
+        {"select ime from oci_radnici union select x from oci_radnici", {}, {}, 1790},
+        {"select 1, 2 from dual union select 1 from dual", {}, {}, 1789},
+    });
+}
+
+// COUNT, SUM, AVG, VARIANCE, STDDEV, MIN and MAX of distinct values over a window that does not
+// order its rows, as Oracle takes them; over one that does, or of a function that takes no
+// DISTINCT, refused as Oracle refuses them.
+TEST_F(ReportAnswers, AnAggregateOfDistinctValuesOverAWindow)
+{
+    expectBound({
+        {"select id, count(distinct x) over (), count(distinct x) over (partition by odjel) c, "
+         "avg(distinct x) over (partition by odjel), sum(distinct x) over (), "
+         "variance(distinct x) over (partition by odjel), stddev(distinct mod(id, 3)) over (), "
+         "min(distinct x) over (), max(distinct x) over (partition by odjel) from oci_radnici order by id",
+         {},
+         {{"1", "2", "2", "1.5", "3", ".5", "1", "1", "2"},
+          {"2", "2", "1", "2", "3", "0", "1", "1", "2"},
+          {"3", "2", "2", "1.5", "3", ".5", "1", "1", "2"},
+          {"4", "2", "2", "1.5", "3", ".5", "1", "1", "2"}}},
+        {"select distinct odjel, count(distinct s) over (partition by odjel) from oci_radnici order by 1",
+         {},
+         {{"A", "1"}, {"B", "1"}}},
+        {"select count(distinct x) over (order by id) from oci_radnici", {}, {}, 30487},
+        {"select sum(distinct x) over (partition by odjel order by id rows 1 preceding) from oci_radnici",
+         {},
+         {},
+         30487},
+        {"select var_pop(distinct x) over () from oci_radnici", {}, {}, 30482},
+        {"select stddev_samp(distinct x) from oci_radnici", {}, {}, 30482},
+    });
+}
+
+// MERGE names the target's columns through its alias, in SET and in INSERT's list, as Oracle lets
+// it, stores a row without a column list into the table's own columns, and never sets a column its
+// ON condition reads (ORA-38104).
+TEST_F(ReportAnswers, MergeNamesTheTargetsColumnsAsOracleDoes)
+{
+    exec("create table oci_plate (id int4, iznos number)");
+    exec("alter table oci_plate add (napomena varchar2(20))");  // after the row address
+    exec("insert into oci_plate values (1, 100, null)");
+    const std::string merge = "merge into oci_plate p using (select id, x * 10 iznos, ime from oci_radnici) r "
+                              "on (p.id = r.id) ";
+    expectBound({
+        {merge + "when matched then update set p.iznos = p.iznos + r.iznos, p.napomena = 'staro' "
+                 "when not matched then insert (p.id, p.iznos, p.napomena) values (r.id, r.iznos, r.ime)"},
+        {"select id, iznos, napomena from oci_plate order by id",
+         {},
+         {{"1", "110", "staro"}, {"2", "20", "Amir"}, {"3", "20", "Bakir"}, {"4", "<NULL>", "Cana"}}},
+        {"delete oci_plate where id > 1"},
+        {merge + "when matched then update set napomena = r.ime when not matched then insert values (r.id, 0, 'novo')"},
+        {"select id, iznos, napomena from oci_plate order by id",
+         {},
+         {{"1", "110", "Amra"}, {"2", "0", "novo"}, {"3", "0", "novo"}, {"4", "0", "novo"}}},
+        {merge + "when matched then update set p.id = r.id + 10 when not matched then insert values (r.id, 0, 'x')",
+         {},
+         {},
+         38104},
+        {merge + "when matched then update set napomena = 'x' when not matched then insert values (r.id, 0)",
+         {},
+         {},
+         947},
+    });
+    db->rollback();
+    exec("drop table oci_plate");
+}
+
+// INSERT ALL and INSERT FIRST store one query's rows into several tables, each INTO with its
+// columns or by position into the table's own, as its WHEN says; in the caller's transaction, the
+// count of rows stored told, and a failing one leaves nothing of itself.
+TEST_F(ReportAnswers, AMultiTableInsertStoresOneQuerysRowsIntoEachTable)
+{
+    exec("create table oci_mladi (id int4, ime varchar2(20))");
+    exec("create table oci_stari (ime varchar2(20), godina number)");
+    exec("alter table oci_stari add (datrodj date)");  // after the row address
+    exec("create table oci_jedinstveni (id int4 primary key)");
+    db->commit();
+    const std::string rows = "select id, ime from oci_mladi order by id, ime";
+    const std::string old = "select ime, godina, to_char(datrodj, 'dd.mm.yyyy') from oci_stari order by ime";
+    const auto stored = [&](const std::string &sql, ub4 count, std::vector<Bind> binds = {}) {
+        ASSERT_EQ(db->run(sql, &binds), OCI_SUCCESS) << sql << ": " << db->error();
+        ub4 told = 0;
+        lib().OCIAttrGet(db->stmt, OCI_HTYPE_STMT, &told, nullptr, OCI_ATTR_ROW_COUNT, db->err);
+        EXPECT_EQ(told, count) << sql;
+    };
+    stored("insert all into oci_mladi values (id, ime) into oci_mladi (id) values (id * 100) "
+           "into oci_stari (ime, godina) values (ime, to_char(datrodj, 'yyyy') - 0) "
+           "select id, ime, datrodj from oci_radnici where id < 3",
+           6);
+    expectBound({
+        {rows, {}, {{"1", "Amra"}, {"2", "Amir"}, {"100", "<NULL>"}, {"200", "<NULL>"}}},
+        {old, {}, {{"Amir", "1985", "<NULL>"}, {"Amra", "1990", "<NULL>"}}},
+        {"rollback"},
+    });
+    // by position, `*` of a table too
+    stored("insert all into oci_stari into oci_mladi (ime) values (ime) select ime, x, datrodj from oci_radnici "
+           "where id = 1",
+           2);
+    stored("insert all into oci_mladi select * from oci_mladi", 1);
+    expectBound({
+        {old, {}, {{"Amra", "1", "15.06.1990"}}},
+        {rows, {}, {{"<NULL>", "Amra"}, {"<NULL>", "Amra"}}},
+        {"rollback"},
+    });
+    // FIRST: the INTOs of the first WHEN that holds, ELSE's where none does; ALL: of each that holds
+    stored("insert first when x >= 2 then into oci_mladi values (id, 'dva') when x >= 1 then "
+           "into oci_mladi values (id, 'jedan') into oci_stari (ime) values (ime) "
+           "else into oci_mladi (id) values (id) select * from oci_radnici",
+           5);
+    expectBound({
+        {rows, {}, {{"1", "jedan"}, {"2", "dva"}, {"3", "dva"}, {"4", "<NULL>"}}},
+        {old, {}, {{"Amra", "<NULL>", "<NULL>"}}},
+        {"rollback"},
+    });
+    stored("insert all when x >= 1 then into oci_mladi values (id, 'jedan') when x >= 2 then "
+           "into oci_mladi values (id, :dva) else into oci_mladi values (id, 'nista') "
+           "select id, x from oci_radnici where id <> :bez",
+           5, {Bind::text(":DVA", "dva"), Bind::integer(":BEZ", 1)});
+    expectBound({{rows, {}, {{"2", "dva"}, {"2", "jedan"}, {"3", "dva"}, {"3", "jedan"}, {"4", "nista"}}}});
+    // a failing one leaves nothing of itself and the transaction's work before it
+    exec("insert into oci_jedinstveni values (3)");
+    expectBound({
+        {"insert all into oci_mladi values (id, ime) into oci_jedinstveni values (id) select id, ime from oci_radnici",
+         {},
+         {},
+         1},
+        {"select count(*) from oci_mladi", {}, {{"5"}}},
+        {"select id from oci_jedinstveni", {}, {{"3"}}},
+        // refused as Oracle refuses it
+        {"insert all into oci_mladi values (id) select id from oci_radnici", {}, {}, 947},
+        {"insert all into oci_mladi values (id, ime, x) select id, ime, x from oci_radnici", {}, {}, 913},
+        {"insert all into oci_mladi select id from oci_radnici", {}, {}, 947},
+        {"insert all into oci_mladi (id) select id, ime from oci_radnici", {}, {}, 913},
+    });
+    db->rollback();
+    for (const char *table : {"oci_mladi", "oci_stari", "oci_jedinstveni"})
+        exec(std::string("drop table ") + table);
+}

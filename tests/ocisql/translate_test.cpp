@@ -29,8 +29,10 @@ using Strings = std::vector<std::string>;
 
 // A placeholder for each place a bind has as written, numbered as they occur in the text, so that
 // the server types each from what it meets there; the copies a rewrite makes of one place share
-// its number, and a place that reads no type of its own (tested IS NULL, a select item) shares
-// that of the bind's first place that does. Each position as written names its place's number.
+// its number, and so do the places of an expression a GROUP BY (or a DISTINCT select's ORDER BY)
+// repeats, which the server groups only as one; a place that reads no type of its own (tested IS
+// NULL, a select item) shares that of the bind's first place that does, but for one where a text
+// bound is read as a number. Each position as written names its place's number.
 TEST(Binds, APlaceholderForEachPlace)
 {
     const struct {
@@ -54,17 +56,33 @@ TEST(Binds, APlaceholderForEachPlace)
          "select 1 from t where $1 is null and $1 is not null",
          {"X"},
          {1, 1}},
-        // an operand tested as a whole reads a type
+        // an operand tested as a whole reads a type; a select item beside a place that reads a
+        // text bound as a number keeps its own, which shows the text as it is
         {"select :x a, 1 + :x from t where :x || 'a' is null and b = :x",
-         "select $1 a, 1 + $1 from t where zepik_oci.ora_text($2) || 'a' is null and b = $3",
-         {"X", "X", "X"},
-         {1, 1, 2, 3}},
+         "select $1 a, 1 + $2 from t where zepik_oci.ora_text($3) || 'a' is null and b = $4",
+         {"X", "X", "X", "X"},
+         {1, 2, 3, 4}},
         // copies of one place
         {"select decode(:p, 1, a, 2, b) from t",
          "select CASE WHEN ($1) IS NOT DISTINCT FROM (1) THEN a WHEN ($1) IS NOT "
          "DISTINCT FROM (2) THEN b END from t",
          {"P"},
          {1}},
+        // an expression the query repeats
+        {"select to_char(d, :f) x, count(*) from t group by to_char(d, :f) having upper(to_char(d, :f)) > :f "
+         "order by to_char(D, :F)",
+         "select to_char(d, $1) x, count(*) from t group by to_char(d, $1) having upper(to_char(d, $1)) > $2 "
+         "order by to_char(D, $1)",
+         {"F", "F"},
+         {1, 1, 1, 2, 1}},
+        {"select distinct substr(a, 1, :1) from t order by substr(a, 1, :1) desc nulls last, substr(a, :1)",
+         "select distinct substr(a, 1, $1) from t order by substr(a, 1, $1) desc nulls last, substr(a, $2)",
+         {"1", "1"},
+         {1, 1, 2}},
+        {"select a || :s from t group by a, :s",
+         "select zepik_oci.ora_text(a) || zepik_oci.ora_text($1) from t group by a, $1",
+         {"S"},
+         {1, 1}},
         // a place the row limit writes anew goes with the bind's first number
         {"select id from t where id = :a and rownum <= :a",
          "select id from (SELECT * FROM t WHERE id = $1 LIMIT greatest(floor(CAST($2 AS numeric)), 0)) t ",
@@ -118,6 +136,20 @@ TEST(Binds, ComparedAndNumberPlaces)
     }
 }
 
+// Where a text bound is read as the number it holds: where a number bound is read as one, each
+// place on its own (a place that reads a text keeps it), but not as GREATEST's or LEAST's first
+// value, which compares the others as what is bound.
+TEST(Binds, ATextIsReadAsANumberOnlyWhereANumberIsWanted)
+{
+    const auto t = translate("select :a * 2, :a || 'x', round(:b), greatest(:c, 1), least(:a, 2), -:d from dual "
+                             "group by -:d");
+    Strings numbers;
+    for (const int n : t.numberParams)
+        numbers.push_back(t.params.at(static_cast<size_t>(n) - 1) + "@" + std::to_string(n));
+    EXPECT_EQ(numbers, (Strings{"A@1", "B@3", "D@6"}));
+    EXPECT_EQ(Strings(t.numberBinds.begin(), t.numberBinds.end()), (Strings{"A", "B", "C", "D"}));
+}
+
 TEST(StatementKinds, FromLeadingKeywords)
 {
     struct Case {
@@ -131,6 +163,7 @@ TEST(StatementKinds, FromLeadingKeywords)
         {"  /* x */ insert into t values (1)", StatementKind::Insert, "", false},
         {"UPDATE t SET a = 1", StatementKind::Update, "", false},
         {"delete from t", StatementKind::Delete, "", false},
+        {"merge into t using u on (t.a = u.a) when matched then update set b = 1", StatementKind::Merge, "", false},
         {"BEGIN p(:a); END;", StatementKind::PlSqlBlock, "", false},
         {"create table x (a number)", StatementKind::Ddl, "", true},
         {"Create user x identified by y", StatementKind::Ddl, "", true},
@@ -747,13 +780,104 @@ TEST(RowsByPosition, TheInsertsTargetAndTheQueryWithAStarAreTold)
         if (!t.fill || !c.table)
             continue;
         const std::string &text = t.statements[0];
-        EXPECT_EQ(t.fill->table, c.table) << c.oracle;
-        EXPECT_EQ(t.fill->columns, c.columns) << c.oracle;
-        if (*c.table && c.columns.empty()) {
-            EXPECT_EQ(text.substr(0, t.fill->columnsAt), c.before) << c.oracle;
+        ASSERT_EQ(t.fill->targets.size(), *c.table ? 1u : 0u) << c.oracle;
+        if (*c.table) {
+            const auto &target = t.fill->targets[0];
+            EXPECT_EQ(target.table, c.table) << c.oracle;
+            EXPECT_EQ(target.columns, c.columns) << c.oracle;
+            if (c.columns.empty()) {
+                EXPECT_EQ(text.substr(0, target.columnsAt), c.before) << c.oracle;
+            }
         }
         EXPECT_EQ(text.substr(t.fill->queryBegin, t.fill->queryEnd - t.fill->queryBegin), c.query) << c.oracle;
     }
+}
+
+// A multi-table INSERT as one statement of several INSERTs over its query, each INTO by its WHEN,
+// and a MERGE's insert without a column list: each target that stores by position tells where
+// its column list goes, the query that selects `*` its place, none within it.
+TEST(RowsByPosition, EachTargetOfAMultiTableInsertOrAMergeIsTold)
+{
+    const struct {
+        const char *oracle, *postgres;
+        Strings targets;  // table(its columns), or table@the text that ends where its column list goes
+        const char *query;
+    } cases[] = {
+        {"insert all into t1 (a, b) values (x, :p) into t2 into developer.t3 values (y) select x, y from s",
+         "WITH ora_rows AS MATERIALIZED (select x, y from s), "
+         "ora_into1 AS (INSERT INTO t1 (a, b) SELECT x, $1 FROM ora_rows RETURNING 1), "
+         "ora_into2 AS (INSERT INTO t2 SELECT ora_rows.* FROM ora_rows RETURNING 1), "
+         "ora_into3 AS (INSERT INTO developer.t3 SELECT y FROM ora_rows RETURNING 1) "
+         "SELECT FROM ora_into1 UNION ALL SELECT FROM ora_into2 UNION ALL SELECT FROM ora_into3",
+         {"t1(a,b)", "t2@INSERT INTO t2", "developer.t3@INSERT INTO developer.t3"},
+         ""},
+        {"insert first when x > 1 then into t1 values (x) into t2 (a) values (x) else into t3 select * from s",
+         "WITH ora_rows AS MATERIALIZED (select * from s), "
+         "ora_into1 AS (INSERT INTO t1 SELECT x FROM ora_rows WHERE (x > '1') RETURNING 1), "
+         "ora_into2 AS (INSERT INTO t2 (a) SELECT x FROM ora_rows WHERE (x > '1') RETURNING 1), "
+         "ora_into3 AS (INSERT INTO t3 SELECT ora_rows.* FROM ora_rows WHERE (x > '1') IS NOT TRUE RETURNING 1) "
+         "SELECT FROM ora_into1 UNION ALL SELECT FROM ora_into2 UNION ALL SELECT FROM ora_into3",
+         {"t1@INSERT INTO t1", "t2(a)", "t3@INSERT INTO t3"},
+         "select * from s"},
+        {"insert all when a = 1 then into t1 when b = 2 then into t2 values (b) else into t3 values (c) "
+         "(select a, b, c from s)",
+         "WITH ora_rows AS MATERIALIZED ((select a, b, c from s)), "
+         "ora_into1 AS (INSERT INTO t1 SELECT ora_rows.* FROM ora_rows WHERE (a = '1') RETURNING 1), "
+         "ora_into2 AS (INSERT INTO t2 SELECT b FROM ora_rows WHERE (b = '2') RETURNING 1), "
+         "ora_into3 AS (INSERT INTO t3 SELECT c FROM ora_rows WHERE (a = '1') IS NOT TRUE AND (b = '2') IS NOT "
+         "TRUE RETURNING 1) SELECT FROM ora_into1 UNION ALL SELECT FROM ora_into2 UNION ALL SELECT FROM ora_into3",
+         {"t1@INTO t1", "t2@INTO t2", "t3@INTO t3"},
+         ""},
+        {"merge into t x using s on (x.a = s.a) when matched then update set x.b = s.b, c = 1 "
+         "when not matched then insert values (s.a, s.b)",
+         "merge into t x using s on (x.a = s.a) when matched then update set b = s.b, c = 1 "
+         "when not matched then insert values (s.a, s.b)",
+         {"t@when not matched then insert"},
+         ""},
+        {"merge into t using s on (t.a = s.a) when not matched then insert (t.a, b) values (s.a, s.b)",
+         "merge into t using s on (t.a = s.a) when not matched then insert (a, b) values (s.a, s.b)",
+         {},
+         ""},
+    };
+    for (const auto &c : cases) {
+        const auto t = translate(c.oracle);
+        ASSERT_EQ(t.statements.size(), 1u) << c.oracle;
+        const std::string &text = t.statements[0];
+        EXPECT_EQ(text, c.postgres) << c.oracle;
+        EXPECT_EQ(t.fill.has_value(), !c.targets.empty()) << c.oracle;
+        if (!t.fill)
+            continue;
+        ASSERT_EQ(t.fill->targets.size(), c.targets.size()) << c.oracle;
+        for (size_t k = 0; k < c.targets.size(); ++k) {
+            const auto &target = t.fill->targets[k];
+            std::string told = target.table;
+            const std::string_view expected = c.targets[k];
+            if (target.columns.empty()) {
+                const size_t suffix = expected.size() - expected.find('@') - 1;
+                told += "@" + text.substr(target.columnsAt - std::min(suffix, target.columnsAt), suffix);
+            } else {
+                for (const auto &column : target.columns)
+                    told += (&column == &target.columns[0] ? "(" : ",") + column;
+                told += ")";
+            }
+            EXPECT_EQ(told, expected) << c.oracle;
+        }
+        EXPECT_EQ(text.substr(t.fill->queryBegin, t.fill->queryEnd - t.fill->queryBegin), c.query) << c.oracle;
+    }
+}
+
+// MERGE never sets a column its ON condition reads, named through the target or alone.
+TEST(Refusals, MergeSettingAColumnOnReads)
+{
+    for (const char *sql :
+         {"merge into t x using s on (x.a = s.a) when matched then update set x.a = 1",
+          "merge into t using s on (t.a = s.a and b = 1) when matched then update set c = 1, b = 2"}) {
+        const auto t = translate(sql);
+        EXPECT_EQ(t.refusal, oci::Ora::OnClauseColumnUpdated) << sql;
+        EXPECT_TRUE(t.statements.empty()) << sql;
+    }
+    EXPECT_EQ(translate("merge into t x using s on (x.a = s.a) when matched then update set x.b = s.a").refusal,
+              std::nullopt);
 }
 
 namespace {

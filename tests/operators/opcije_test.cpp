@@ -148,8 +148,8 @@ TEST_F(Opcije, ClicksSwitchMarksAndTheMaskIsSavedWhereNodesAre)
 
     sacuvaj();
     EXPECT_EQ(dijalozi.requests()[0].text,
-              String("Jeste li sigurni da želite promjeniti pridružene opcije za korisnika?"));
-    EXPECT_EQ(dijalozi.requests()[1].text, String("Prava korisnika su promjenjena !"));
+              String("Jeste li sigurni da želite promijeniti pridružene opcije za korisnika?"));
+    EXPECT_EQ(dijalozi.requests()[1].text, String("Prava korisnika su promijenjena !"));
     const std::string maska = vrijednost("select kor_opcije1 from korisnici where kor_username = 'OPT_OPCIJE'");
     ASSERT_EQ(maska.size(), 200u);
     EXPECT_EQ(maska.substr(0, 11), "10000000110");  // Tags 1, 9 and 10

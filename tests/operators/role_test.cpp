@@ -146,7 +146,7 @@ TEST_F(Role, TableRightsAreGrantedRevokedAndRefusedWhereTheAdministratorHasNone)
     dijalozi.answer(mrYes);
     forma->BtnObrisiRolu->Click();
     testkit::pump();
-    EXPECT_EQ(dijalozi.requests().back().text, String("Da li zaista želite da obiršete rolu"));
+    EXPECT_EQ(dijalozi.requests().back().text, String("Da li zaista želite da obrišete rolu"));
     EXPECT_EQ(vrijednost("select count(*) from pg_roles where rolname = 'OPT_BANKE'"), "0");
     EXPECT_NE(tekucaRola(), String("OPT_BANKE"));
 }

@@ -152,7 +152,7 @@ TEST_F(Aktivnost, RegisteringAPayerWhoseLastPeriodEndedOffersItsHoldersAgain)
     f->spbtnOK->Click();
     testkit::pump();
     ASSERT_EQ(poruke.requests().size(), 1u);
-    EXPECT_EQ(poruke.requests()[0].text, String("Obvezik ima prijavu od istog datuma !!"));
+    EXPECT_EQ(poruke.requests()[0].text, String("Obveznik ima prijavu od istog datuma !!"));
     EXPECT_EQ(periodi("4299000000002"), "05.01.2004-05.01.2004-04.04.2005-31.03.2005");
 
     poruke.answer(mrOk).answer(mrYes);
@@ -470,33 +470,60 @@ TEST_F(Aktivnost, AReRegistrationOnTheOldStartSavesThePayerAndLeavesItsPeriods)
     EXPECT_TRUE(f->bitbtnPreregistracija->Enabled());
 }
 
-TEST_F(Aktivnost, WeeklyHoursAreDecimalsUpToFortyOnTheHoldersOwnRows)
+// The clerk types the weekly hours with a decimal point or the locale's comma; a number below 0
+// or above 40 is refused. "Da" writes them on every registration of the payer in force now,
+// holders and members of every kind, and leaves those ended or not yet begun.
+TEST_F(Aktivnost, WeeklyHoursReachEveryRegistrationOfThePayerInForce)
 {
+    const std::string sati = "select string_agg(osiguranici_osig_lice || ':' || coalesce(tra_osig_brojradsati::text,"
+                             " '-'), ' | ' order by osiguranici_osig_lice) from trajanje_osiguranja"
+                             " where obveznici_obv_id = '4299000000007'";
+    const std::string prije = "9902000000021:20.000 | 9902000000022:- | 9902000000023:20.000 | 9902000000024:- | "
+                              "9902000000025:10.000 | 9902000000026:40.000";
     nadji("4299000000007");
-    for (const char *pogresno : {"41", "-5", "abc", "0", "37.5"}) {
+    ASSERT_EQ(jedno(sati), prije);
+    for (const char *pogresno : {"41", "40.01", "-5", "-0,5", "abc", "37.5.1", ""}) {
         SCOPED_TRACE(pogresno);
         testkit::DialogScript poruke;
         poruke.input(pogresno).answer(mrOk);
-        f->bitbtnPromRadVr->Click();
+        testkit::click(f->bitbtnPromRadVr);
         ASSERT_EQ(poruke.requests().size(), 2u);
         EXPECT_EQ(poruke.requests()[0].caption, String("Promjena radnog vremena"));
+        EXPECT_EQ(poruke.requests()[0].text, String("Novi broj radnih sati"));
         EXPECT_EQ(poruke.requests()[1].text, String("Unijeli ste vrijednost koja nije ispravna!"));
     }
+    EXPECT_EQ(jedno(sati), prije);
+
     baza().rows("select setval('s_obveznici_promjene', 8000000)");  // journal keys come from it
-    for (const char *dobro : {"40", "37,5"}) {
+    struct Slucaj {
+        const char *upisano, *upisani;
+    } const slucajevi[] = {{"40", "40.000"}, {"37,5", "37.500"}, {"0", "0.000"}, {"37.5", "37.500"}};
+    for (const Slucaj &s : slucajevi) {
+        SCOPED_TRACE(s.upisano);
         testkit::DialogScript poruke;
-        poruke.input(dobro).answer(mrYes).answer(mrOk);
-        f->bitbtnPromRadVr->Click();
+        poruke.input(s.upisano).answer(mrYes).answer(mrOk);
+        testkit::click(f->bitbtnPromRadVr);
         ASSERT_EQ(poruke.requests().size(), 3u);
+        EXPECT_EQ(poruke.requests()[1].text,
+                  String("Ovim će broj radnih sati biti promijenjen\nna svim prijavama "
+                         "osiguranja za obveznika.\nJeste li sigurni da to želite uraditi?"));
         EXPECT_EQ(poruke.requests()[2].text, String("Promjena je izvršena."));
+        const std::string h = s.upisani;
+        EXPECT_EQ(jedno(sati), "9902000000021:" + h + " | 9902000000022:" + h + " | 9902000000023:20.000 | " +
+                                   "9902000000024:" + h + " | 9902000000025:" + h + " | 9902000000026:40.000");
     }
-    EXPECT_EQ(
-        jedno("select string_agg(osiguranici_osig_lice || ':' || coalesce(tra_osig_brojradsati::text, '-'), ' | '"
-              " order by osiguranici_osig_lice) from trajanje_osiguranja where obveznici_obv_id = '4299000000007'"),
-        "9902000000021:37.500 | 9902000000022:- | 9902000000023:20.000");
     EXPECT_EQ(jedno("select string_agg(obv_promid || ' ' || obv_opispromjene, ' | ' order by obv_promid)"
                     " from obveznici_promjene where obv_novi_id = '4299000000007' and obv_vrstapromjene = '40'"),
-              "8000001 PR. BR. RAD. SATI : NOVI BROJ = 40,000 | 8000002 PR. BR. RAD. SATI : NOVI BROJ = 37,500");
+              "8000001 PR. BR. RAD. SATI : NOVI BROJ = 40,000 | 8000002 PR. BR. RAD. SATI : NOVI BROJ = 37,500 | "
+              "8000003 PR. BR. RAD. SATI : NOVI BROJ = 0,000 | 8000004 PR. BR. RAD. SATI : NOVI BROJ = 37,500");
+
+    // "Ne" changes nothing
+    testkit::DialogScript poruke;
+    poruke.input("12").answer(mrNo);
+    testkit::click(f->bitbtnPromRadVr);
+    EXPECT_EQ(poruke.requests().size(), 2u);
+    EXPECT_EQ(jedno(sati), "9902000000021:37.500 | 9902000000022:37.500 | 9902000000023:20.000 | "
+                           "9902000000024:37.500 | 9902000000025:37.500 | 9902000000026:40.000");
 }
 
 // The hours and their journal row are one change: a journal row the server refuses leaves the

@@ -9,7 +9,9 @@ insert into osiguranici (osig_id, osig_ime, osig_prezime, orgjedinice_orgjed_id)
   ('9902000000011', 'Emina', 'Begić', '10900'), ('9902000000012', 'Haris', 'Begić', '10900'),
   ('9902000000013', 'Ena', 'Begić', '10900'), ('9902000000014', 'Nermin', 'Zukić', '10900'),
   ('9902000000021', 'Jasmin', 'Mehić', '10900'), ('9902000000022', 'Sara', 'Mehić', '10900'),
-  ('9902000000023', 'Edin', 'Mehić', '10900'), ('9902000000031', 'Alma', 'Softić', '10900');
+  ('9902000000023', 'Edin', 'Mehić', '10900'), ('9902000000024', 'Dino', 'Mehić', '10900'),
+  ('9902000000025', 'Aida', 'Ramić', '10900'), ('9902000000026', 'Kenan', 'Ramić', '10900'),
+  ('9902000000031', 'Alma', 'Softić', '10900');
 
 insert into obveznici (obv_id, obv_rb, obv_naziv, obv_skrn, vrsteobv_vob_id, djelatnosti_dje_id, drzave_drz_id,
                        orgjedinice_orgjed_id, obv_status, obv_mzzo, obv_imapromjene, korisnik, sysdatum) values
@@ -46,10 +48,14 @@ select o, n, l, p::date, p::date, k::date, od::date, br, h, s, st, osn, '10900',
   ('4299000000003', '9902000000012', '9902000000012', '2020-01-02', null, null, 'Z-2', 40, null, 1, 'A', 'BH OSIGURANO LICE', 'NE'),
   ('4299000000003', '9902000000011', '9902000000013', '2020-01-02', null, null, 'Z-1', null, 3, 2, 'AO', 'LICE S BOLESNICKIM LISTOM', 'NE'),
   ('4299000000003', '9902000000014', '9902000000014', '2099-01-04', null, null, 'Z-3', 40, null, 1, 'A', 'BH OSIGURANO LICE', 'NE'),
-  -- weekly hours: a holder and his member in force, a holder whose insurance ended
+  -- weekly hours: a holder with a member of each kind in force, a holder of another kind in force, a
+  -- holder whose insurance ended and one whose insurance begins next century
   ('4299000000007', '9902000000021', '9902000000021', '2020-01-02', null, null, 'K-1', 20, null, 1, 'A', 'BH OSIGURANO LICE', 'NE'),
   ('4299000000007', '9902000000021', '9902000000022', '2020-01-02', null, null, 'K-1', null, 1, 2, 'AO', 'BH OSIGURANO LICE', 'NE'),
+  ('4299000000007', '9902000000021', '9902000000024', '2022-05-02', null, null, 'K-1', null, 3, 2, 'AO', 'LICE S BOLESNICKIM LISTOM', 'NE'),
+  ('4299000000007', '9902000000025', '9902000000025', '2021-02-01', null, null, 'K-3', 10, null, 1, 'A', 'INO OSIGURANO LICE', 'NE'),
   ('4299000000007', '9902000000023', '9902000000023', '2010-01-04', '2012-12-31', '2013-01-05', 'K-2', 20, null, 1, 'A', 'BH OSIGURANO LICE', 'NE'),
+  ('4299000000007', '9902000000026', '9902000000026', '2099-01-05', null, null, 'K-4', 40, null, 1, 'A', 'BH OSIGURANO LICE', 'NE'),
   -- re-registered under a new number
   ('4299000000006', '9902000000031', '9902000000031', '2021-03-01', null, null, 'S-1', 40, null, 1, 'A', 'BH OSIGURANO LICE', 'NE')
 ) v(o, n, l, p, k, od, br, h, s, st, osn, a1, a2);

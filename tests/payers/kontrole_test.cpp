@@ -266,7 +266,7 @@ const std::vector<TProzor> Prozori = {
          }},
 
     {.Klasa = "TAzurirOsnoviZaduForm",
-     .Meni = {"Prihodi-rashodi", "Kontola zaduženja obveznika", "Ažuriranje osnovica i zaduženja"},
+     .Meni = {"Prihodi-rashodi", "Kontrola zaduženja obveznika", "Ažuriranje osnovica i zaduženja"},
      // The demo's operator is not the schema owner: no key of the navigator edits, but the
      // entry fields stay editable while browsing and typing starts an edit no button can save.
      .Stanja = Pregled,
@@ -286,7 +286,7 @@ const std::vector<TProzor> Prozori = {
          }},
 
     {.Klasa = "TPregZaduz_UplataForm",
-     .Meni = {"Prihodi-rashodi", "Kontola zaduženja obveznika", "Pregled zaduženja i uplata"},
+     .Meni = {"Prihodi-rashodi", "Kontrola zaduženja obveznika", "Pregled zaduženja i uplata"},
      .Stanja = Pregled,
      .Kontrole =
          {

@@ -192,7 +192,7 @@ TEST_F(Osnovice, TheSameYearMonthAndBasisTwiceIsRefused)
     ASSERT_EQ(poruke.size(), 1u);
     EXPECT_EQ(poruke[0].type, mtError);
     EXPECT_EQ(poruke[0].text,
-              String("Unešena kombinacija već postoji. Unesite drugu kobinaciju (godina,mjesec,osnov) !!"));
+              String("Unešena kombinacija već postoji. Unesite drugu kombinaciju (godina,mjesec,osnov) !!"));
     EXPECT_EQ(osnovice()->State(), dsInsert);
     EXPECT_EQ(f->IznosEdBox->Text(), String("50"));
     EXPECT_EQ(jedno("select osnovica_iznos from osnovice where osnovica_god = '2030' and osnovica_mjes = '09'"),

@@ -113,7 +113,7 @@ TEST_F(PregledZR, EachKindListsItsItems)
     } slucajevi[] = {
         {"Zdravstvena ustanova", {"AB", "EB"}, DMZrRacun->QueryPZRZdrustanova},
         {"Obveznik", {"AA", "AA", "AA", "AA", "EA"}, DMZrRacun->QueryPZRObveznici},
-        {"Organzaciona jedinica", {"AC", "EC"}, DMZrRacun->QueryPZROrgJedinice},
+        {"Organizaciona jedinica", {"AC", "EC"}, DMZrRacun->QueryPZROrgJedinice},
         {"Komitent", {"AE", "EE"}, DMZrRacun->QueryPZRKomitent},
         {"Osiguranik", {"AD", "ED", "ED"}, DMZrRacun->QueryPZROsiguranici},
         {"Prikazi sve",

@@ -168,7 +168,7 @@ TEST_F(UvozRas, WrongRecordsAreToldFlaggedAndTheRestStored)
                              "Broj sumarnih zapisa tipa P se razlikuje od onog datog u S tipu",
                              "0000000000000000012x je pogresna vrijednost za broj",
                              "Broj sumarnih zapisa tipa P se razlikuje od onog datog u S tipu",
-                             "Ukupan iznos u S zaglavalju se razlikuje od sume iznosa u P zaglavlju",
+                             "Ukupan iznos u S zaglavlju se razlikuje od sume iznosa u P zaglavlju",
                              "Broj sumarnih zapisa tipa S se razlikuje od onog datog u T tipu",
                          }));
     EXPECT_EQ(jedno("select rast_greska from ras_file_t where rast_datotekaime = 'BAN00526.ras'"), "1");
@@ -199,7 +199,7 @@ TEST_F(UvozRas, TheTotalOfTheFileAndTheCodesOfItsRecordsSetTheirFlags)
         {"BAN00826.ras",
          {rasgen::T("161", "09", rasgen::Broj(100, 20), "00001")},
          {"Broj sumarnih zapisa tipa S se razlikuje od onog datog u T tipu",
-          "Ukupan iznos u T zaglavalju se razlikuje od sume iznosa u S zaglavlju"},
+          "Ukupan iznos u T zaglavlju se razlikuje od sume iznosa u S zaglavlju"},
          "1/"},
         {"BAN00926.ras", rasgen::Linije(sifre), {}, "1/0 1 1"},
     };

@@ -375,9 +375,9 @@ TEST_F(DMObvTest, NewPayerDefaultsPostLogAndRefusedDeletes)
         const char *grant;
         const char *message;
     } cases[] = {
-        {nullptr, "Brisanje podatka nije moguće izvšiti, jer nemate dovoljno prava za to."},
+        {nullptr, "Brisanje podatka nije moguće izvršiti, jer nemate dovoljno prava za to."},
         {"grant delete on developer.obveznici to \"OPERATER\"",
-         "Brisanje podatka nije moguće izvšiti, jer u drugim tabelama\npostoje slogovi  sa referencom na ovaj podatak."},
+         "Brisanje podatka nije moguće izvršiti, jer u drugim tabelama\npostoje slogovi  sa referencom na ovaj podatak."},
     };
     for (const auto &c : cases) {
         if (c.grant)

@@ -434,7 +434,7 @@ TEST_F(CarobnjakForma, RemovingTablesEmptiesTheListsBuiltOnThem)
     izaberi("DRZAVE");
     w->editImeparam->SetText("9OD");
     w->cmboxTipparametra->SetItemIndex(tpDatum);
-    EXPECT_EQ(poruke([&] { w->DodajParametar(); }), std::vector<String>{"Prvi znak u imenu ne smiije biti cifra !"});
+    EXPECT_EQ(poruke([&] { w->DodajParametar(); }), std::vector<String>{"Prvi znak u imenu ne smije biti cifra !"});
     EXPECT_EQ(w->lboxParametri->Items()->Count(), 0);
     w->editImeparam->SetText("OD");
     w->DodajParametar();

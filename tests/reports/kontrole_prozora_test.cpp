@@ -125,7 +125,7 @@ const std::vector<TProzor> Prozori = {
      .Kontrole =
          {
              prikaz("editNaslov", "Naslov izvještaja"),
-             prikaz("editOpis", "Ipis parametra"),
+             prikaz("editOpis", "Opis parametra"),
              prikaz("editTip", "Tip parametra"),
              prikaz("editDuzina", "Maksimalna dužina parametra"),
              {.Ime = "editVrijednost", .Naslov = "Vrijednost parametra", .Mijenja = Uvijek},

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -78,6 +79,20 @@ TEST(Failures, AScriptSaysWhichStepFailedAndHow)
         EXPECT_EQ(occurrences(report(ran.said), "\n"), 2u) << "the step and where it is:\n" << ran.said;
         EXPECT_EQ(ran.said.find("reached"), std::string::npos) << ran.said;
     }
+}
+
+// A script started by a path from the folder it is run in (scripts/test from the sources' folder)
+// and that has left that folder (for the build folder) when a step fails: the report is all it says.
+TEST(Failures, AScriptThatLeftItsFolderSaysOnlyItsReport)
+{
+    const std::string folder = testkit::scratchFolder("leftfolder");
+    std::filesystem::create_directories(folder + "/scripts/lib");
+    std::filesystem::create_directory(folder + "/elsewhere");
+    std::filesystem::copy_file(scripttest::sourcePath("scripts/lib/failures.sh"), folder + "/scripts/lib/failures.sh");
+    scripttest::writeProgram(folder + "/scripts/script", "source \"${0%/*}/lib/failures.sh\"\ncd elsewhere\nfalse\n");
+    scripttest::Bash bash({"-c", "unset ZEPIK_ROOT; cd \"$0\" && exec bash scripts/script", folder});
+    EXPECT_EQ(bash.finish(), 1);
+    EXPECT_EQ(bash.said(), "script: failed with exit status 1: false\n  (scripts/script line 3)\n");
 }
 
 // A script of db/ that fails, as a start applies them: the report names the script and what the

@@ -121,7 +121,8 @@ TEST(Setup, InstallsAFreshMachine)
     FakeMachine machine;
     const std::set<std::string> named = {
         "qt6-base-dev", "postgresql-15", "postgresql-15-orafce", "postgresql-server-dev-15",
-        "xvfb",         "cups-daemon",   "libgtest-dev"};
+        "xvfb",         "cups-daemon",   "libgtest-dev",         "hunspell",
+        "hunspell-bs",  "hunspell-en-us"};
     for (const bool clang : {false, true}) {
         SCOPED_TRACE(clang ? "with clang" : "without clang");
         const Ran ran =

@@ -249,7 +249,7 @@ const std::vector<TProzor> Prozori = {
               .Fokus = "btnLoad",
               .Klik = "PageControl1:Dozvoljene opcije"},
              pita("PageControl1:Dozvoljene opcije", "btnSave",
-                  "Jeste li sigurni da želite promjeniti pridružene opcije za korisnika?"),
+                  "Jeste li sigurni da želite promijeniti pridružene opcije za korisnika?"),
              pita("PageControl1:Pridružena prava", "BtnOduzmiPravo", "Da li zaista želite da obrišete pravo?"),
              pita("PageControl1:Pridružena prava", "BtnOduzmiSvaPrava", "Da li zaista želite da obrišete sva prava?"),
          }},

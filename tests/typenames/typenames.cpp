@@ -13,8 +13,9 @@
 // has a CMakeLists.txt, which leaves out build folders)
 // Exit status 1 when a name is defined twice, with one line per place.
 
+#include "tests/typenames/cpplexer.h"
+
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -28,126 +29,34 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Token {
-    std::string text;
-    int line;
-};
+using sourcescan::Token;
 
-bool identifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
-// The source's words and punctuation, without comments, preprocessor lines and the contents of
-// literals (a string literal becomes the token "\"").
-std::vector<Token> tokenize(const std::string &s)
+bool classKey(const Token &t)
 {
-    std::vector<Token> tokens;
-    int line = 1;
-    bool lineStart = true;
-    size_t i = 0;
-    const size_t n = s.size();
-    auto skipTo = [&](size_t end) {
-        for (; i < end && i < n; ++i)
-            line += s[i] == '\n';
-    };
-    while (i < n) {
-        const char c = s[i];
-        if (c == '\n') {
-            ++line;
-            ++i;
-            lineStart = true;
-            continue;
-        }
-        if (std::isspace(static_cast<unsigned char>(c))) {
-            ++i;
-            continue;
-        }
-        if (c == '/' && i + 1 < n && s[i + 1] == '/') {
-            skipTo(s.find('\n', i) == std::string::npos ? n : s.find('\n', i));
-            continue;
-        }
-        if (c == '/' && i + 1 < n && s[i + 1] == '*') {
-            const size_t end = s.find("*/", i + 2);
-            skipTo(end == std::string::npos ? n : end + 2);
-            continue;
-        }
-        if (c == '#' && lineStart) {
-            // to the end of the line, continued lines included
-            while (i < n && s[i] != '\n') {
-                if (s[i] == '\\' && i + 1 < n && s[i + 1] == '\n') {
-                    ++line;
-                    ++i;
-                }
-                ++i;
-            }
-            continue;
-        }
-        lineStart = false;
-        if (c == 'R' && i + 1 < n && s[i + 1] == '"') {
-            const size_t open = s.find('(', i + 2);
-            if (open != std::string::npos) {
-                const std::string close = ")" + s.substr(i + 2, open - i - 2) + "\"";
-                const size_t end = s.find(close, open);
-                tokens.push_back({"\"", line});
-                skipTo(end == std::string::npos ? n : end + close.size());
-                continue;
-            }
-        }
-        if (c == '"' || c == '\'') {
-            tokens.push_back({std::string(1, c), line});
-            for (++i; i < n && s[i] != c && s[i] != '\n'; ++i)
-                i += s[i] == '\\';
-            ++i;
-            continue;
-        }
-        if (identifierChar(c)) {
-            const size_t start = i;
-            // a number's digit separators (1'000) belong to it
-            const bool number = std::isdigit(static_cast<unsigned char>(c));
-            while (i < n && (identifierChar(s[i]) || (number && s[i] == '\'' && i + 1 < n && identifierChar(s[i + 1]))))
-                ++i;
-            // an encoding prefix (u8"", L'x') goes with its literal
-            if (!number && i < n && (s[i] == '"' || s[i] == '\'')) {
-                const std::string prefix = s.substr(start, i - start);
-                if (prefix == "u8" || prefix == "u" || prefix == "U" || prefix == "L")
-                    continue;
-            }
-            tokens.push_back({s.substr(start, i - start), line});
-            continue;
-        }
-        if (c == ':' && i + 1 < n && s[i + 1] == ':') {
-            tokens.push_back({"::", line});
-            i += 2;
-            continue;
-        }
-        tokens.push_back({std::string(1, c), line});
-        ++i;
-    }
-    return tokens;
+    return t.kind == Token::Word && (t.text == "class" || t.text == "struct" || t.text == "union" || t.text == "enum");
 }
 
-bool classKey(const std::string &t) { return t == "class" || t == "struct" || t == "union" || t == "enum"; }
-
-bool identifier(const std::string &t)
-{
-    return !t.empty() && (std::isalpha(static_cast<unsigned char>(t[0])) || t[0] == '_');
-}
+// Punctuation as written; a literal's characters never count as a word or a bracket.
+bool is(const Token &t, const char *punctuation) { return t.kind == Token::Punctuation && t.text == punctuation; }
+bool isWord(const Token &t, const char *word) { return t.kind == Token::Word && t.text == word; }
 
 // Skips [[...]] and alignas(...) from position i of the statement.
 size_t skipAttributes(const std::vector<Token> &st, size_t i)
 {
     for (;;) {
-        if (i + 1 < st.size() && st[i].text == "[" && st[i + 1].text == "[") {
+        if (i + 1 < st.size() && is(st[i], "[") && is(st[i + 1], "[")) {
             int depth = 0;
             for (; i < st.size(); ++i) {
-                depth += st[i].text == "[" ? 1 : st[i].text == "]" ? -1 : 0;
+                depth += is(st[i], "[") ? 1 : is(st[i], "]") ? -1 : 0;
                 if (depth == 0) {
                     ++i;
                     break;
                 }
             }
-        } else if (i < st.size() && st[i].text == "alignas") {
+        } else if (i < st.size() && isWord(st[i], "alignas")) {
             int depth = 0;
             for (++i; i < st.size(); ++i) {
-                depth += st[i].text == "(" ? 1 : st[i].text == ")" ? -1 : 0;
+                depth += is(st[i], "(") ? 1 : is(st[i], ")") ? -1 : 0;
                 if (depth == 0) {
                     ++i;
                     break;
@@ -167,10 +76,10 @@ std::string definedType(const std::vector<Token> &st)
     int depth = 0;
     size_t key = st.size();
     for (size_t i = 0; i < st.size(); ++i) {
-        const std::string &t = st[i].text;
-        if (t == "(" || t == "<" || t == "[")
+        const Token &t = st[i];
+        if (is(t, "(") || is(t, "<") || is(t, "["))
             ++depth;
-        else if (t == ")" || t == ">" || t == "]")
+        else if (is(t, ")") || is(t, ">") || is(t, "]"))
             --depth;
         else if (depth == 0 && classKey(t))
             key = i;
@@ -178,18 +87,18 @@ std::string definedType(const std::vector<Token> &st)
     if (key == st.size())
         return {};
     size_t i = key + 1;
-    if (st[key].text == "enum" && i < st.size() && (st[i].text == "class" || st[i].text == "struct"))
+    if (st[key].text == "enum" && i < st.size() && (isWord(st[i], "class") || isWord(st[i], "struct")))
         ++i;
     i = skipAttributes(st, i);
-    if (i >= st.size() || !identifier(st[i].text) || st[i].text == "final")
+    if (i >= st.size() || !sourcescan::identifier(st[i]) || st[i].text == "final")
         return {};
     const std::string name = st[i++].text;
     // "struct Outer::Inner {" belongs to Outer; "struct X<T> {" is a specialisation.
-    if (i < st.size() && (st[i].text == "::" || st[i].text == "<"))
+    if (i < st.size() && (is(st[i], "::") || is(st[i], "<")))
         return {};
-    if (i < st.size() && st[i].text == "final")
+    if (i < st.size() && isWord(st[i], "final"))
         ++i;
-    return i == st.size() || st[i].text == ":" ? name : std::string();
+    return i == st.size() || is(st[i], ":") ? name : std::string();
 }
 
 enum class Scope { Namespace, Hidden, Other };
@@ -217,22 +126,22 @@ void scan(const fs::path &root, const fs::path &file, std::map<std::string, std:
                 q += s.second + "::";
         return q + type;
     };
-    for (const Token &token : tokenize(source)) {
-        if (token.text == ";") {
+    for (const Token &token : sourcescan::tokenize(source)) {
+        if (is(token, ";")) {
             statement.clear();
-        } else if (token.text == "}") {
+        } else if (is(token, "}")) {
             if (!scopes.empty())
                 scopes.pop_back();
             statement.clear();
-        } else if (token.text == "{") {
+        } else if (is(token, "{")) {
             const auto ns =
-                std::find_if(statement.begin(), statement.end(), [](const Token &t) { return t.text == "namespace"; });
+                std::find_if(statement.begin(), statement.end(), [](const Token &t) { return isWord(t, "namespace"); });
             if (ns != statement.end()) {
                 std::string path;
                 for (auto t = ns + 1; t != statement.end(); ++t)
                     path += t->text;
                 scopes.emplace_back(path.empty() ? Scope::Hidden : Scope::Namespace, path);
-            } else if (statement.size() == 2 && statement[0].text == "extern" && statement[1].text == "\"") {
+            } else if (statement.size() == 2 && isWord(statement[0], "extern") && statement[1].kind == Token::String) {
                 scopes.emplace_back(Scope::Namespace, "");
             } else if (const std::string type = definedType(statement); !type.empty()) {
                 if (atNamespaceScope())
