@@ -16,6 +16,7 @@
 #include "common/shortest_dec.h"
 #include "fmgr.h"
 #include "lib/stringinfo.h"
+#include "miscadmin.h"
 #include "utils/builtins.h"
 #include "utils/fmgrprotos.h"
 
@@ -129,7 +130,8 @@ static text *hexadecimal(Numeric number, const NumberModel *m)
     Numeric sixteen = int64_to_numeric(16);
     NumericHeader h = read_numeric_header(number);
 
-    if (h.special || h.negative)
+    /* 10^e >= 16^n where e > 1.205 n: too large for the model, told without dividing it */
+    if (h.special || h.negative || (h.ndigits > 0 && decimal_exponent(&h) > (int64)m->integer_digits * 1205 / 1000))
         return hashes(width);
     number = rounded(number, 0);
     initStringInfo(&digits);
@@ -138,6 +140,7 @@ static text *hexadecimal(Numeric number, const NumberModel *m)
         int digit = DatumGetInt32(DirectFunctionCall1(
             numeric_int4, DirectFunctionCall2(numeric_mod, NumericGetDatum(number), NumericGetDatum(sixteen))));
 
+        CHECK_FOR_INTERRUPTS();
         appendStringInfoChar(&digits, (m->lower ? "0123456789abcdef" : "0123456789ABCDEF")[digit]);
         number =
             DatumGetNumeric(DirectFunctionCall2(numeric_div_trunc, NumericGetDatum(number), NumericGetDatum(sixteen)));

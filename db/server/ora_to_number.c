@@ -9,6 +9,7 @@
 
 #include "fmgr.h"
 #include "lib/stringinfo.h"
+#include "miscadmin.h"
 #include "utils/builtins.h"
 #include "utils/fmgrprotos.h"
 #include "utils/numeric.h"
@@ -83,6 +84,7 @@ static Numeric hexadecimal(Reading *r, const NumberModel *m)
 
         if (n >= m->integer_digits)
             invalid_number();
+        CHECK_FOR_INTERRUPTS();
         value = DatumGetNumeric(DirectFunctionCall2(
             numeric_add, DirectFunctionCall2(numeric_mul, NumericGetDatum(value), NumericGetDatum(sixteen)),
             NumericGetDatum(int64_to_numeric(isdigit((unsigned char)c) ? c - '0' : c - 'a' + 10))));
