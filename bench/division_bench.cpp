@@ -3,7 +3,8 @@
 // Each statement is read through the client library (TOCIQuery) as an operator writes it, where
 // every "/" becomes Oracle's division, and as the same statement with PostgreSQL's numeric
 // division written out (the baseline). Each iteration runs both, in turns; the medians and their
-// ratio (target: at most 2x for division, 1.3x for ||) go to the summary. Serial plans: a
+// ratio (target: at most 2x for division, 1.3x for || and for VARIANCE and STDDEV with Oracle's
+// digits against PostgreSQL's aggregates) go to the summary. Serial plans: a
 // parallel plan would measure the machine's idle cores. Then an integer key compared with a
 // quotient of a bind: its plan, and a thousand lookups against the same lookups by the key
 // itself; and lookups by a double bound that is no whole number (alone, in an IN list, as bounds
@@ -45,12 +46,12 @@ void makeTable()
         testkit::execSql(
             db, std::string("select setseed(0.131); create table ") + Table +
                     " (id integer primary key, a numeric(12,2), b numeric(12,2), c numeric(12,2),"
-                    " i integer, j integer, k integer);"
+                    " i integer, j integer, k integer, f double precision);"
                     " insert into " +
                     Table +
                     " select g, round((random() * 100000)::numeric, 2), round((random() * 1000)::numeric, 2) + 0.01,"
                     " round((random() * 1000)::numeric, 2), (random() * 100000)::integer,"
-                    " (random() * 1000)::integer + 1, (random() * 1000)::integer"
+                    " (random() * 1000)::integer + 1, (random() * 1000)::integer, random() * 1000"
                     " from generate_series(1, " +
                     std::to_string(Rows) + ") g; grant select on " + Table + " to \"" + bench::kUser + "\"");
         testkit::execSql(db, std::string("vacuum analyze ") + Table);
@@ -113,6 +114,16 @@ std::vector<Pair> &pairs()
          "<> 'x'"},
         {"count where i || '/' || j <> 'x', integer", "select count(*) from bench_division where i || '/' || j <> 'x'",
          "select count(*) from bench_division where i operator(pg_catalog.||) '/' operator(pg_catalog.||) j <> 'x'"},
+        {"variance(a), NUMBER(12,2)", "select variance(a) from bench_division",
+         "select pg_catalog.variance(a) from bench_division"},
+        {"stddev(a), NUMBER(12,2)", "select stddev(a) from bench_division",
+         "select pg_catalog.stddev(a) from bench_division"},
+        {"variance(i), integer", "select variance(i) from bench_division",
+         "select pg_catalog.variance(i) from bench_division"},
+        {"stddev(i), integer", "select stddev(i) from bench_division",
+         "select pg_catalog.stddev(i) from bench_division"},
+        {"variance(f), FLOAT", "select variance(f) from bench_division",
+         "select pg_catalog.variance(f) from bench_division"},
     };
     return all;
 }
@@ -195,7 +206,7 @@ static void Division(benchmark::State &state)
         if (!oracleFirst)
             oracle.push_back(timed(p.oracle, &oracleValue));
     }
-    // The conditions count the same rows; the sums differ in the digits PostgreSQL does not keep.
+    // The conditions count the same rows; the sums and spreads differ in the digits PostgreSQL does not keep.
     if (oracleValue.substr(0, 12) != postgresValue.substr(0, 12)) {
         state.SkipWithError(("Oracle's division gave " + oracleValue + ", PostgreSQL's " + postgresValue).c_str());
         return;
@@ -207,7 +218,7 @@ static void Division(benchmark::State &state)
     state.counters["Oracle ms"] = p.oracleMedian * 1000;
     state.counters["x PostgreSQL"] = p.oracleMedian / p.postgresMedian;
 }
-BENCHMARK(Division)->DenseRange(0, 5)->Iterations(7)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Division)->DenseRange(0, 10)->Iterations(7)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // A thousand lookups of an integer key compared with a quotient of a bind (id = :x/2), against
 // the same keys looked up as they are (id = :x).
@@ -283,9 +294,9 @@ int main(int argc, char **argv)
 {
     if (!bench::runBenchmarks(argc, argv))
         return 1;
-    bench::Summary summary("Division and concatenation over " + std::to_string(Rows) +
+    bench::Summary summary("Division, concatenation and spreads over " + std::to_string(Rows) +
                            " rows, median of 7, serial plans (targets: Oracle's division at most 2x PostgreSQL's, "
-                           "its || at most 1.3x)");
+                           "its || and its VARIANCE and STDDEV at most 1.3x)");
     for (const Pair &p : pairs()) {
         if (p.postgresMedian == 0)
             continue;

@@ -7,21 +7,32 @@ set search_path = oracle, pg_catalog, pg_temp;
 create or replace function oracle.nvl(timestamp, timestamp) returns timestamp
   language sql immutable as $$ select coalesce($1, $2) $$;
 
--- TO_CHAR(number, format, 'NLS_NUMERIC_CHARACTERS = '',.''').
-create or replace function oracle.to_char(num numeric, fmt text, nls text) returns text
-  language plpgsql immutable strict as $$
+-- TO_CHAR of a number with a format, and with an NLS argument ('NLS_NUMERIC_CHARACTERS = '',.''
+-- NLS_CURRENCY = ''KM'''), and TO_NUMBER of a text with them, as Oracle writes and reads numbers
+-- (db/server/ora_number_to_char.c, ora_to_number.c): E of EEEE, $ and the sign floating to the
+-- first digit, L of NLS_CURRENCY, a row of # for a number the format cannot hold, and ORA-01722
+-- for a text that is no number of the format. One for each type of number, in the place of
+-- PostgreSQL's own.
+do $$
 declare
-  chars text := substring(nls from '(?i)nls_numeric_characters\s*=\s*''(..)''');
-  formatted text;
+  t text;
 begin
-  -- "." and "," in a format are the fixed decimal point and group separator; D and G would
-  -- follow the server's locale.
-  formatted := pg_catalog.to_char(num, translate(fmt, 'DdGg', '..,,'));
-  if chars is null then
-    return formatted;
-  end if;
-  return translate(formatted, '.,', chars);
+  foreach t in array array['smallint', 'integer', 'bigint', 'numeric', 'real', 'double precision'] loop
+    execute format('create or replace function oracle.to_char(num %s, fmt text) returns text '
+                   'language c immutable strict parallel safe as ''zepik_oci'', ''ora_number_to_char''', t);
+    execute format('create or replace function oracle.to_char(num %s, fmt text, nls text) returns text '
+                   'language c immutable strict parallel safe as ''zepik_oci'', ''ora_number_to_char''', t);
+  end loop;
 end $$;
+create or replace function oracle.to_number(str text, fmt text) returns numeric
+  language c immutable strict parallel safe as 'zepik_oci', 'ora_to_number';
+create or replace function oracle.to_number(str text, fmt text, nls text) returns numeric
+  language c immutable strict parallel safe as 'zepik_oci', 'ora_to_number_nls';
+
+-- INITCAP: a word begins after any character that is no letter or digit (O'Brien, A1b C_D)
+-- (db/server/ora_initcap.c).
+create or replace function oracle.initcap(str text) returns text
+  language c immutable strict parallel safe as 'zepik_oci', 'ora_initcap';
 
 -- TO_DATE of a DATE: Oracle reads it back through its text form, which drops the time of day.
 create or replace function oracle.to_date(value timestamp) returns oracle.date

@@ -68,6 +68,7 @@ constexpr Entry errors[] = {
     {Ora::IntegerOverflow, 1455, "converting column overflows integer datatype"},
     {Ora::ReadOnlyTransaction, 1456, "may not perform insert/delete/update operation inside a READ ONLY transaction"},
     {Ora::DivisorIsZero, 1476, "divisor is equal to zero"},
+    {Ora::InvalidNumberFormat, 1481, "invalid number format model"},
     {Ora::InvalidNumber, 1722, "invalid number"},
     {Ora::VirtualColumn, 1733, "virtual column not allowed here"},
     {Ora::MissingDoubleQuote, 1740, "missing double quote in identifier"},
@@ -151,6 +152,7 @@ constexpr Entry errors[] = {
     {Ora::CannotResolveServiceName, 12514, "TNS:listener could not resolve SERVICE_NAME given in connect descriptor"},
     {Ora::NoListener, 12541, "TNS:no listener"},
     {Ora::ProtocolAdapter, 12560, "TNS:protocol adapter error"},
+    {Ora::InvalidNlsParameter, 12702, "invalid NLS parameter string used in SQL function"},
     {Ora::ApplicationError, 20000, "%s"},
     // no Oracle twin: under the application-error number, as the server's own errors are
     {Ora::NestedTooDeep, 20000, "statement nested deeper than 255 levels of parentheses"},

@@ -297,7 +297,8 @@ std::optional<OraError> detailedError(const PGresult *r, const std::string &stat
         return missingObject(message);
     if (state == "42883")
         return oraError(undefinedFunction(message));
-    if (state == "22007" || state == "22008") {  // TO_DATE, TO_CHAR of a date (db/server/date_format.h)
+    // TO_DATE, TO_CHAR of a date (db/server/date_format.h), a number format (db/server/number_format.h)
+    if (state == "22007" || state == "22008" || state == "22023") {
         if (const auto name = oraByWording(message))
             return oraError(*name);
     }

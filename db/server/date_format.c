@@ -41,10 +41,11 @@ void unimplemented_element(const char *name)
 int element_digits(DateElement element)
 {
     static const int8 widths[] = {
-        [DE_CC] = 2, [DE_D] = 1,  [DE_DD] = 2, [DE_DDD] = 3,  [DE_HH] = 2,   [DE_HH12] = 2,  [DE_HH24] = 2,
-        [DE_I] = 1,  [DE_IW] = 2, [DE_IY] = 2, [DE_IYY] = 3,  [DE_IYYY] = 4, [DE_J] = 7,     [DE_MI] = 2,
-        [DE_MM] = 2, [DE_Q] = 1,  [DE_RR] = 2, [DE_RRRR] = 4, [DE_SS] = 2,   [DE_SSSSS] = 5, [DE_SYYYY] = 4,
-        [DE_W] = 1,  [DE_WW] = 2, [DE_Y] = 1,  [DE_YY] = 2,   [DE_YYY] = 3,  [DE_YYYY] = 4,  [DE_Y_YYY] = 4,
+        [DE_CC] = 2,   [DE_SCC] = 2,  [DE_D] = 1,     [DE_DD] = 2,    [DE_DDD] = 3,   [DE_HH] = 2,
+        [DE_HH12] = 2, [DE_HH24] = 2, [DE_I] = 1,     [DE_IW] = 2,    [DE_IY] = 2,    [DE_IYY] = 3,
+        [DE_IYYY] = 4, [DE_J] = 7,    [DE_MI] = 2,    [DE_MM] = 2,    [DE_Q] = 1,     [DE_RR] = 2,
+        [DE_RRRR] = 4, [DE_SS] = 2,   [DE_SSSSS] = 5, [DE_SYYYY] = 4, [DE_W] = 1,     [DE_WW] = 2,
+        [DE_Y] = 1,    [DE_YY] = 2,   [DE_YYY] = 3,   [DE_YYYY] = 4,  [DE_Y_YYY] = 4,
     };
 
     return (size_t)element < lengthof(widths) ? widths[element] : 0;

@@ -25,6 +25,7 @@ typedef enum DateElement {
     DE_PM,
     DE_PM_DOTS,
     DE_CC,
+    DE_SCC, /* CC with the era's sign */
     DE_D,
     DE_DAY,
     DE_DD,
@@ -49,7 +50,7 @@ typedef enum DateElement {
     DE_RRRR,
     DE_SS,
     DE_SSSSS,
-    DE_SYYYY,
+    DE_SYYYY, /* YYYY with the era's sign */
     DE_W,
     DE_WW,
     DE_X,
@@ -65,7 +66,6 @@ typedef enum DateElement {
     DE_TZM,
     DE_TZR,
     /* Oracle's, written in words of a language or a calendar this database does not have */
-    DE_SCC,
     DE_YEAR,
     DE_SYEAR,
     DE_E,

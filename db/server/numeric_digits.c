@@ -9,6 +9,10 @@
 #define SIGN_BITS 0xC000
 #define SHORT_FORM 0x8000
 #define SPECIAL 0xC000
+#define NEGATIVE 0x4000
+#define SPECIAL_BITS 0xF000
+#define NEGATIVE_INFINITY 0xF000
+#define SHORT_NEGATIVE 0x2000
 #define SHORT_DSCALE_MASK 0x1F80
 #define SHORT_DSCALE_SHIFT 7
 #define SHORT_WEIGHT_SIGN 0x0040
@@ -24,9 +28,12 @@ NumericHeader read_numeric_header(Numeric n)
 
     if (words_in_all < 1 || (words[0] & SIGN_BITS) == SPECIAL) {
         h.special = true;
+        h.nan = words_in_all < 1 || (words[0] & SPECIAL_BITS) == SPECIAL;
+        h.negative = words_in_all >= 1 && (words[0] & SPECIAL_BITS) == NEGATIVE_INFINITY;
         return h;
     }
     if ((words[0] & SIGN_BITS) == SHORT_FORM) {
+        h.negative = (words[0] & SHORT_NEGATIVE) != 0;
         h.dscale = (words[0] & SHORT_DSCALE_MASK) >> SHORT_DSCALE_SHIFT;
         h.weight = (words[0] & SHORT_WEIGHT_MASK) - ((words[0] & SHORT_WEIGHT_SIGN) ? SHORT_WEIGHT_MASK + 1 : 0);
         header_words = 1;
@@ -35,6 +42,7 @@ NumericHeader read_numeric_header(Numeric n)
             h.special = true;
             return h;
         }
+        h.negative = (words[0] & SIGN_BITS) == NEGATIVE;
         h.dscale = words[0] & LONG_DSCALE_MASK;
         h.weight = (int16)words[1];
         header_words = 2;

@@ -11,8 +11,10 @@
 
 /* The stored form: a sign, the display scale, the weight and the base-10000 digits. */
 typedef struct NumericHeader {
-    bool special; /* NaN or an infinity */
-    int weight;   /* the first digit stands at 10000^weight */
+    bool special;  /* NaN or an infinity */
+    bool nan;      /* of the special values */
+    bool negative; /* an infinity or a number below zero */
+    int weight;    /* the first digit stands at 10000^weight */
     int dscale;
     int ndigits; /* none for zero */
     const int16 *digits;

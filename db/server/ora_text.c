@@ -5,6 +5,8 @@
  * scientific notation (1E+125, -1.5E-130) when the fixed form would be longer than 64
  * characters. The client library writes a NUMBER it reads the same way (oci/numbers.cpp).
  */
+#include "ora_text.h"
+
 #include "numeric_digits.h"
 
 #include "fmgr.h"
@@ -17,6 +19,7 @@
 #define ORACLE_DIGITS 40
 #define LONGEST_FIXED 64
 
+/* A number's digits written out (`fixed`, as numeric_out writes it), in scientific notation. */
 static text *scientific(const char *fixed, int exponent)
 {
     char out[ORACLE_DIGITS + 16];
@@ -72,18 +75,27 @@ static void drop_trailing_zeros(char *text)
     *end = '\0';
 }
 
-PG_FUNCTION_INFO_V1(ora_to_char_numeric);
-Datum ora_to_char_numeric(PG_FUNCTION_ARGS)
+text *scientific_text(Numeric num)
 {
-    Numeric num = PG_GETARG_NUMERIC(0);
+    NumericHeader h = read_numeric_header(num);
+
+    if (h.special)
+        return cstring_to_text(DatumGetCString(DirectFunctionCall1(numeric_out, NumericGetDatum(num))));
+    if (h.ndigits == 0)
+        return cstring_to_text("0E+00");
+    return scientific(DatumGetCString(DirectFunctionCall1(numeric_out, NumericGetDatum(num))), decimal_exponent(&h));
+}
+
+text *number_text(Numeric num)
+{
     NumericHeader h = read_numeric_header(num);
     char *fixed;
     size_t length;
 
     if (h.special)
-        PG_RETURN_TEXT_P(cstring_to_text(DatumGetCString(DirectFunctionCall1(numeric_out, NumericGetDatum(num)))));
+        return cstring_to_text(DatumGetCString(DirectFunctionCall1(numeric_out, NumericGetDatum(num))));
     if (h.ndigits == 0)
-        PG_RETURN_TEXT_P(cstring_to_text("0"));
+        return cstring_to_text("0");
     /*
      * ten base-10000 digits hold no more than forty decimal ones: only a longer number is rounded;
      * one of more than LONGEST_FIXED digits before the point is written in scientific notation,
@@ -104,6 +116,9 @@ Datum ora_to_char_numeric(PG_FUNCTION_ARGS)
         memmove(fixed + 1, fixed + 2, strlen(fixed + 2) + 1);
     length = strlen(fixed);
     if (length <= LONGEST_FIXED)
-        PG_RETURN_TEXT_P(cstring_to_text_with_len(fixed, (int)length));
-    PG_RETURN_TEXT_P(scientific(fixed, decimal_exponent(&h)));
+        return cstring_to_text_with_len(fixed, (int)length);
+    return scientific(fixed, decimal_exponent(&h));
 }
+
+PG_FUNCTION_INFO_V1(ora_to_char_numeric);
+Datum ora_to_char_numeric(PG_FUNCTION_ARGS) { PG_RETURN_TEXT_P(number_text(PG_GETARG_NUMERIC(0))); }

@@ -35,27 +35,31 @@ static void append_word(StringInfo out, const char *word, int chars, LetterCase 
         appendStringInfoChar(out, ' ');
 }
 
-static void append_number(StringInfo out, int64 value, int digits, bool fill, NumberSuffix suffix,
+/* A number is never negative: a year is one of its era, its sign an element of its own. */
+static void append_number(StringInfo out, uint64 value, int digits, bool fill, NumberSuffix suffix,
                           LetterCase suffix_letters)
 {
     static const char *const ordinals[] = {"TH", "ST", "ND", "RD"};
     int last = (int)(value % 10);
 
-    appendStringInfo(out, "%0*lld", fill ? 1 : digits, (long long)value);
+    appendStringInfo(out, "%0*llu", fill ? 1 : digits, (unsigned long long)value);
     if (suffix == NS_TH)
         append_word(out, (value % 100) / 10 == 1 || last > 3 ? ordinals[0] : ordinals[last], 2,
                     suffix_letters == LC_UPPER ? LC_UPPER : LC_LOWER, 0);
 }
 
 /* The last `digits` digits of a year (all of them for four). */
-static int64 last_digits(int64 year, int digits)
+static uint64 last_digits(uint64 year, int digits)
 {
-    int64 power = 1;
+    uint64 power = 1;
 
     while (digits-- > 0)
         power *= 10;
     return year % power;
 }
+
+/* PostgreSQL's year (1 BC is 0, 2 BC -1) as the year of its era. */
+static int era_year(int year) { return year <= 0 ? 1 - year : year; }
 
 /* The date's fields as Oracle reads them: the year of the era, the weekday, the day of the year. */
 typedef struct DateParts {
@@ -70,7 +74,7 @@ static void append_element(StringInfo out, const FormatItem *item, const DatePar
 {
     const struct pg_tm *tm = &p->tm;
     int digits = element_digits(item->element);
-    int64 number;
+    uint64 number;
 
     if (item->suffix == NS_SPELL)
         unimplemented_element("SP");
@@ -99,6 +103,10 @@ static void append_element(StringInfo out, const FormatItem *item, const DatePar
     case DE_TZR: date_format_error(ERRCODE_INVALID_DATETIME_FORMAT, "date format not recognized");
     case DE_SCC:
     case DE_SYYYY:
+        /* the sign of the era: a minus before BC, a blank before AD (none in fill mode) */
+        if (p->bc || !fill)
+            appendStringInfoChar(out, p->bc ? '-' : ' ');
+        break;
     case DE_YEAR:
     case DE_SYEAR:
     case DE_E:
@@ -109,7 +117,8 @@ static void append_element(StringInfo out, const FormatItem *item, const DatePar
     default: break;
     }
     switch (item->element) {
-    case DE_CC: number = (p->year + 99) / 100; break;
+    case DE_CC:
+    case DE_SCC: number = (p->year + 99) / 100; break;
     case DE_D: number = p->weekday + 1; break;
     case DE_DD: number = tm->tm_mday; break;
     case DE_DDD: number = p->day_of_year; break;
@@ -119,7 +128,7 @@ static void append_element(StringInfo out, const FormatItem *item, const DatePar
     case DE_I:
     case DE_IY:
     case DE_IYY:
-    case DE_IYYY: number = last_digits(date2isoyear(tm->tm_year, tm->tm_mon, tm->tm_mday), digits); break;
+    case DE_IYYY: number = last_digits(era_year(date2isoyear(tm->tm_year, tm->tm_mon, tm->tm_mday)), digits); break;
     case DE_IW: number = date2isoweek(tm->tm_year, tm->tm_mon, tm->tm_mday); break;
     case DE_J: number = date2j(tm->tm_year, tm->tm_mon, tm->tm_mday); break;
     case DE_MI: number = tm->tm_min; break;
@@ -129,7 +138,7 @@ static void append_element(StringInfo out, const FormatItem *item, const DatePar
     case DE_SSSSS: number = (tm->tm_hour * 60 + tm->tm_min) * 60 + tm->tm_sec; break;
     case DE_W: number = (tm->tm_mday - 1) / 7 + 1; break;
     case DE_WW: number = (p->day_of_year - 1) / 7 + 1; break;
-    default: /* Y, YY, YYY, YYYY, RR, RRRR */ number = last_digits(p->year, digits); break;
+    default: /* Y, YY, YYY, YYYY, SYYYY, RR, RRRR */ number = last_digits(p->year, digits); break;
     }
     append_number(out, number, digits, fill, item->suffix, item->suffix_letters);
 }
@@ -144,8 +153,11 @@ static text *date_to_char(Timestamp value, const DateFormat *format)
 
     if (timestamp2tm(value, NULL, &p.tm, &fraction, NULL, NULL) != 0)
         ereport(ERROR, (errcode(ERRCODE_DATETIME_VALUE_OUT_OF_RANGE), errmsg("timestamp out of range")));
+    /* a date past Oracle's last year, which date arithmetic here reaches where Oracle's refuses */
+    if (p.tm.tm_year > 9999)
+        date_format_error(ERRCODE_DATETIME_FIELD_OVERFLOW, "(full) year must be between -4713 and +9999, and not be 0");
     p.bc = p.tm.tm_year <= 0;
-    p.year = p.bc ? 1 - p.tm.tm_year : p.tm.tm_year;
+    p.year = era_year(p.tm.tm_year);
     julian = date2j(p.tm.tm_year, p.tm.tm_mon, p.tm.tm_mday);
     p.weekday = (julian + 1) % 7;
     p.day_of_year = julian - date2j(p.tm.tm_year, 1, 1) + 1;

@@ -8,8 +8,10 @@
  */
 #include "postgres.h"
 
+#include "catalog/pg_class_d.h"
 #include "commands/sequence.h"
 #include "fmgr.h"
+#include "utils/lsyscache.h"
 #include "utils/memutils.h"
 
 typedef struct RowValue {
@@ -42,6 +44,13 @@ Datum row_nextval(PG_FUNCTION_ARGS)
     for (v = values; v; v = v->next)
         if (v->row == CurrentMemoryContext && v->sequence == sequence)
             PG_RETURN_INT64(v->value);
+    /* what names no sequence refused in the words of nextval's own refusals, not as a lost relation */
+    if (get_rel_relkind(sequence) != RELKIND_SEQUENCE) {
+        if (!get_rel_name(sequence))
+            ereport(ERROR, (errcode(ERRCODE_UNDEFINED_TABLE), errmsg("relation with OID %u does not exist", sequence)));
+        ereport(ERROR,
+                (errcode(ERRCODE_WRONG_OBJECT_TYPE), errmsg("\"%s\" is not a sequence", get_rel_name(sequence))));
+    }
     v = MemoryContextAlloc(CurrentMemoryContext, sizeof(RowValue));
     v->row = CurrentMemoryContext;
     v->sequence = sequence;

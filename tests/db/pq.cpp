@@ -42,13 +42,18 @@ std::string Session::value(const std::string &sql)
     return r.front().front();
 }
 
-std::string Session::errorState(const std::string &sql)
+std::string Session::errorState(const std::string &sql) { return answer(sql).state; }
+
+Answer Session::answer(const std::string &sql)
 {
     Result r(PQexec(conn_.get(), sql.c_str()), &PQclear);
-    if (succeeded(r.get()))
+    if (!succeeded(r.get())) {
+        const char *state = PQresultErrorField(r.get(), PG_DIAG_SQLSTATE);
+        return {state ? state : "?????", {}};
+    }
+    if (PQntuples(r.get()) == 0 || PQnfields(r.get()) == 0)
         return {};
-    const char *state = PQresultErrorField(r.get(), PG_DIAG_SQLSTATE);
-    return state ? state : "?????";
+    return {{}, PQgetisnull(r.get(), 0, 0) ? "<null>" : PQgetvalue(r.get(), 0, 0)};
 }
 
 Session superuser(const std::string &database)

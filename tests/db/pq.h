@@ -11,6 +11,13 @@ namespace dbtest {
 
 using Rows = std::vector<std::vector<std::string>>;
 
+// What a statement gave: the SQLSTATE of its error ("" when it succeeded) and the first value of its
+// first row ("<null>" for NULL, "" for none).
+struct Answer {
+    std::string state;
+    std::string value;
+};
+
 class Session {
 public:
     // Connects with a libpq connection string; ok() tells whether it worked.
@@ -25,6 +32,8 @@ public:
     std::string value(const std::string &sql);
     // Runs SQL and returns the SQLSTATE of its error, or "" when it succeeded.
     std::string errorState(const std::string &sql);
+    // Runs SQL; where the session was lost on the way, the state is "?????".
+    Answer answer(const std::string &sql);
 
 private:
     std::unique_ptr<PGconn, decltype(&PQfinish)> conn_;

@@ -1277,6 +1277,84 @@ TEST(RowsByPosition, EachValueLandsInItsColumnAndEveryRowGetsAnAddressOfItsOwn)
         EXPECT_EQ(owner.run(std::string("drop ") + drop), OCI_SUCCESS) << drop << ": " << owner.error();
 }
 
+// The server's library over the edges of what it is given, as Oracle answers: a BC date with every
+// element of its year (the session lives on), a date past Oracle's last year refused, a deviation
+// with Oracle's digits of a small spread and around 1E-9, a window that moves past a NaN or an
+// infinity, TO_CHAR and TO_NUMBER with number format models and their NLS argument, INITCAP.
+TEST_F(OracleAnswers, TheServersFunctionsAnswerAsOracleAtTheEdges)
+{
+    const std::string bc = "to_date('15.06.0002 BC', 'DD.MM.YYYY BC')";
+    const std::string nls = "'NLS_NUMERIC_CHARACTERS = '',.'' NLS_CURRENCY = ''kn'''";
+    struct Step {
+        std::string sql;
+        Rows rows;      // a query's rows
+        sb4 error = 0;  // the error it is refused with
+    };
+    const Step steps[] = {
+        {"select to_char(" + bc + ", 'Ith') from dual", {{"2nd"}}},
+        {"select to_char(" + bc + ", 'SYYYY YYYY Y,YYY IYYY IYY IY I SCC CC YYYYTH Iyth BC') from dual",
+         {{"-0002 0002 0,002 0002 002 02 2 -01 01 0002ND 02nd BC"}}},
+        {"select to_char(" + bc + ", 'fmSYYYY SCC IYYYth') from dual", {{"-2 -1 2nd"}}},
+        {"select to_char(to_date('01.01.0001 BC', 'DD.MM.YYYY BC'), 'IYYY-IW SYYYY') from dual", {{"0002-52 -0001"}}},
+        {"select to_char(to_date('15.03.2020', 'DD.MM.YYYY'), 'SYYYY SCC fmSYYYY SCC') from dual",
+         {{" 2020  21 2020 21"}}},
+        {"select 1 from dual", {{"1"}}},
+        {"select to_char(to_date('31.12.9999', 'DD.MM.YYYY') + 1, 'YYYY') from dual", {}, 1841},
+        {"select to_char(" + bc + ", 'YEAR') from dual", {}, 3001},
+        // the deviation of a small spread, and around 1E-9 every digit
+        {"select stddev(x), stddev_pop(x) from (select 1e-64 x from dual union all select 2e-64 from dual)",
+         {{"7.0710678118654752440084436210484903928E-65", "5E-65"}}},
+        {"select stddev(x) from (select 8.0841919002507010799E-10 x from dual union all select "
+         "4.5848604057394821239E-10 from dual union all select 4.8981769649057130637E-10 from dual union all "
+         "select 4.4466735145048402082E-10 from dual)",
+         {{".000000000173081556720715184992609503773801147443"}}},
+        // number format models
+        {"select to_char(12345, '9.9EEEE'), to_char(12345, 'fm9.99EEEE'), to_char(99600, '9.9EEEE') from dual",
+         {{" 1.2E+04", "1.23E+04", " 1.0E+05"}}},
+        {"select to_char(12.5, 'fmL990D00', " + nls + ") from dual", {{"kn12,50"}}},
+        {"select to_char(5, '$999'), to_char(-5, 'fm$999'), to_char(-5, '$999') from dual",
+         {{"   $5", "-$5", "  -$5"}}},
+        {"select to_char(-5, '999MI'), to_char(-5, '999PR'), to_char(5, 'S999'), to_char(0, '99.99'), "
+         "to_char(0, 'B999') || '|' from dual",
+         {{"  5-", "  <5>", "  +5", "   .00", "    |"}}},
+        {"select to_char(1234567.891, '9G999G999D99', " + nls +
+             "), to_char(12345, '999'), to_char(123, "
+             "'fm999.99') from dual",
+         {{" 1.234.567,89", "####", "123."}}},
+        {"select to_char(255, 'XX'), to_char(255, '0XXX'), to_char(1999, 'fmRN') from dual",
+         {{" FF", "00FF", "MCMXCIX"}}},
+        {"select to_char(5, 'L999') from dual", {}, 3001},
+        {"select to_char(5, '9G9.9') from dual", {}, 1481},
+        {"select to_number('12a', '99') from dual", {}, 1722},
+        {"select to_number('123', '99') from dual", {}, 1722},
+        {"select to_number('12,50', '99D99', " + nls + "), to_number('kn1.234,5', 'fmL9G999D9', " + nls +
+             "), to_number('ff', 'XX'), to_number('1.2E+04', '9.9EEEE'), to_number('<5>', '9PR') from dual",
+         {{"12.5", "1234.5", "255", "12000", "-5"}}},
+        {"select to_number('1', '9', 'NLS_FOO = ''x''') from dual", {}, 12702},
+        {"select initcap('o''brien'), initcap('a1b c_d'), initcap('ČOVJEK đak-šime') from dual",
+         {{"O'Brien", "A1b C_D", "Čovjek Đak-Šime"}}},
+    };
+    for (const auto &step : steps)
+        expectAnswer(*db, step.sql, step.rows, step.error);
+
+    // a window that moves: a NaN or an infinity counts only while it is in it
+    exec("create table oci_prozor (id integer, x float, n number)");
+    exec("insert into oci_prozor values (1, 1, 1)");
+    exec("insert into oci_prozor values (2, cast('NaN' as float), to_number('Infinity'))");
+    for (int id = 3; id <= 5; ++id)
+        exec("insert into oci_prozor values (" + std::to_string(id) + ", " + std::to_string(2 * id) + ", " +
+             std::to_string(2 * id) + ")");
+    EXPECT_EQ(db->rows("select variance(x) over (order by id rows between 1 preceding and current row), "
+                       "stddev(n) over (order by id rows between 1 preceding and current row) from oci_prozor "
+                       "order by id"),
+              (Rows{{"0", "0"},
+                    {"NaN", "NaN"},
+                    {"NaN", "NaN"},
+                    {"2", "1.41421356237309504880168872420969807857"},
+                    {"2", "1.41421356237309504880168872420969807857"}}));
+    exec("drop table oci_prozor");
+}
+
 // Report SQL of operators, each with Oracle's answer or Oracle's refusal: binds a GROUP BY repeats,
 // texts bound where a number is wanted, the year of a date as a number, GREATEST and LEAST of a
 // text bound, set operators of one type, aggregates of distinct values over a window, MERGE and
