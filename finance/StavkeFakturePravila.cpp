@@ -296,10 +296,11 @@ void TStavkeFaktureForm::snimi()
 }
 
 // Leaving the last amount of a new item saves it as it stands, computing nothing again but what
-// every save stores of the amounts, and starts the next one.
+// every save stores of the amounts, and starts the next one. A save with the focus still in it
+// (F8) runs this exit first and saves the item itself.
 void TStavkeFaktureForm::brzoSnimi()
 {
-    if (Stavke()->State() != dsInsert)
+    if (Stavke()->State() != dsInsert || Polje(opis_.BrzoSnimanje)->ExitingInPlace())
         return;
     UpisiPolja();
     ZapamtiPrijenos(false);

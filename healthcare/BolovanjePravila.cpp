@@ -253,9 +253,12 @@ void TBolovanjeForm::DBEMaticnibrojChange(TObject *Sender)
         DBEPrviDanDozExit(Sender);
 }
 
-// Leaving the first day saves the sick leave, checked, and starts its next note.
+// Leaving the first day saves the sick leave, checked, and starts its next note; a save with the
+// focus still in it saves the sick leave itself.
 void TBolovanjeForm::DBEPrviDanDozExit(TObject *)
 {
+    if (DBEPrviDanDoz->ExitingInPlace())
+        return;
     try {
         if (snimiBolovanje())
             DBNavigator2->BtnClick(nbInsert);

@@ -86,6 +86,12 @@ TNovcanePomociForm::TNovcanePomociForm(TComponent *AOwner) : TOpstPotForm(AOwner
     OCIQuery1->SetReadOnly(true);
     gradi();
 
+    // The decision's approval, payments and total follow its row however it became current:
+    // a navigator button, the pick list, the list reopened.
+    DSPotvrde->OnDataChange = [this](TObject *, TField *polje) {
+        if (!polje)
+            prikaziOdluku();
+    };
     RadioGroup1->OnClick = [this](TObject *s) { RadioGroup1Click(s); };
     Button2->OnClick = [this](TObject *s) { Button2Click(s); };
     Button3->OnClick = [this](TObject *s) { Button3Click(s); };
@@ -153,11 +159,6 @@ void TNovcanePomociForm::FormCreate(TObject *Sender)
     TOpstPotForm::FormCreate(Sender);
     if (spojeno())
         QueryClanak->Open();
-    TDataSet *p = potvrde();
-    if (p->Active() && !p->IsEmpty() && p->State() == dsBrowse) {
-        prikaziOdobreno();
-        prikaziIsplate();
-    }
 }
 
 // Articles stored elsewhere meanwhile are offered too.
@@ -174,12 +175,17 @@ void TNovcanePomociForm::Button3Click(TObject *) { Close(); }
 
 void TNovcanePomociForm::DBNavigator1Click(TObject *, TNavigateBtn Button)
 {
-    TDataSet *p = potvrde();
-    if (Button == nbInsert && p->State() == dsInsert)
+    if (Button == nbInsert && potvrde()->State() == dsInsert)
         novaOdluka();
-    if (p->State() != dsBrowse)
+}
+
+// A new decision has no payments yet; its approval is the clerk's to choose.
+void TNovcanePomociForm::prikaziOdluku()
+{
+    if (!potvrde()->Active())
         return;
-    prikaziOdobreno();
+    if (potvrde()->State() != dsInsert)
+        prikaziOdobreno();
     prikaziIsplate();
     prikaziUkupno();
 }
@@ -220,12 +226,18 @@ void TNovcanePomociForm::prikaziOdobreno()
 
 // --- the payments -----------------------------------------------------------------------------
 
+String TNovcanePomociForm::brojOdluke() const
+{
+    TDataSet *p = potvrde();
+    return p->Active() && !p->IsEmpty() ? p->FieldByName("OPP_POTBROJ")->AsString() : String();
+}
+
 void TNovcanePomociForm::prikaziIsplate()
 {
     if (!spojeno())
         return;
     QueryNovcanePomoci->Close();
-    QueryNovcanePomoci->ParamByName("broj_potvrde")->SetAsString(DBEBrPotvrde->Text());
+    QueryNovcanePomoci->ParamByName("broj_potvrde")->SetAsString(brojOdluke());
     QueryNovcanePomoci->Open();
 }
 
@@ -235,7 +247,7 @@ void TNovcanePomociForm::prikaziUkupno()
     if (!spojeno())
         return;
     OCIQuery1->Close();
-    OCIQuery1->ParamByName("br_potvrde")->SetAsString(DBEBrPotvrde->Text());
+    OCIQuery1->ParamByName("br_potvrde")->SetAsString(brojOdluke());
     OCIQuery1->Open();
     Currency ukupno;
     for (OCIQuery1->First(); !OCIQuery1->Eof(); OCIQuery1->Next()) {

@@ -39,9 +39,13 @@ public:
 private:
     void gradi();
     void novaOdluka();
+    // The current decision's approval, payments and total.
+    void prikaziOdluku();
     void prikaziOdobreno();
     void prikaziIsplate();
     void prikaziUkupno();
+    // The current decision's number (empty without one).
+    String brojOdluke() const;
 };
 
 // The total as the window shows it: two decimals after a point, at least six characters.

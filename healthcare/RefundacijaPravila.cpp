@@ -148,15 +148,18 @@ void TRefundacijaForm::DBEdit11Change(TObject *)
         refundacija()->FieldByName("REF_POSTOTAKNAKNADE")->SetAsFloat(postotak->FieldByName("uzr_postotak")->AsFloat());
 }
 
-// Pay or hours changed: the hourly base again; hours that are 0 or no number keep it.
+// Pay or hours changed: the hourly base again, and the compensation of the new base, which is
+// never saved beside a base it does not follow; hours that are 0 or no number keep both.
 void TRefundacijaForm::DBEdit16Change(TObject *)
 {
     if (!uUnosu(refundacija()) || racunam_)
         return;
     racunam_ = true;
     try {
-        if (const std::optional<double> osnovica = OsnovicaSata(tekst(DBEdit16), tekst(DBEdit17)))
+        if (const std::optional<double> osnovica = OsnovicaSata(tekst(DBEdit16), tekst(DBEdit17))) {
             refundacija()->FieldByName("REF_OSNOVICA")->SetAsFloat(*osnovica);
+            DBEdit7Exit(DBEdit8);
+        }
     } catch (const Exception &) {
         // the base stays
     }

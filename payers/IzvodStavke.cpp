@@ -169,10 +169,11 @@ void TIzvodForm::noviUnosStavke()
 }
 
 // Typing a statement is a loop of items: each one that passes its check is saved on leaving its
-// last box, and the next one begins.
+// last box, and the next one begins. A save with the focus still in it saves the item itself.
 void TIzvodForm::DBEPozNaBrojExit(TObject *)
 {
-    if (Stavke()->State() == dsInsert && CheckFields2() && snimiStavku(opis_.DupliKljucBrzogUnosa))
+    if (Stavke()->State() == dsInsert && !DBEPozNaBroj->ExitingInPlace() && CheckFields2() &&
+        snimiStavku(opis_.DupliKljucBrzogUnosa))
         noviUnosStavke();
 }
 

@@ -94,10 +94,11 @@ void TIzvodForm::DBNavigator3Click(TObject *, TNavigateBtn Button)
     z->FieldByName("izv_iznosdug")->SetAsFloat(0);
 }
 
-// A new header leaving "Uplate" is saved, through its check, and its first item begun.
+// A new header leaving "Uplate" is saved, through its check, and its first item begun; a save
+// with the focus still in it saves the header itself.
 void TIzvodForm::DBEStavUplateExit(TObject *)
 {
-    if (Zaglavlje()->State() == dsInsert && snimiZaglavlje())
+    if (Zaglavlje()->State() == dsInsert && !DBEStavUplate->ExitingInPlace() && snimiZaglavlje())
         noviUnosStavke();
 }
 

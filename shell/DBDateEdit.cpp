@@ -167,6 +167,7 @@ TDBDateEdit::TDBDateEdit(TComponent *AOwner) : TCustomDateEdit(AOwner), dataLink
     dataLink_->OnDataChange = [this](TObject *) { dataChange(); };
     dataLink_->OnEditingChange = [this](TObject *) { editingChange(); };
     dataLink_->OnUpdateData = [this](TObject *) { updateData(); };
+    dataLink_->OnExitControl = [this](TObject *) { ExitInPlace(); };
     OnAcceptDate = [this](TObject *, TDateTime &, bool &action) { action = acceptDate(); };
     AlwaysEnable = true;
     UpdateMask();

@@ -1,7 +1,7 @@
 #pragma once
 // The date edits: TCustomDateEdit shows and takes a date in the order of the workstation's
 // date format through an edit mask and checks it when the operator leaves it;
-// TDBDateEdit binds it to a date-time field.
+// TDBDateEdit binds it to a date-time field, and is checked so before a post of its row too.
 
 #include "platform/core/datetime.h"
 #include "platform/core/variant.h"

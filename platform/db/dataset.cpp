@@ -157,6 +157,8 @@ void TDataSet::SetState(TDataSetState value)
 {
     if (state_ == value)
         return;
+    if (value == dsEdit || value == dsInsert)
+        ++edits_;
     state_ = value;
     modified_ = false;
     DataEvent(deUpdateState, 0);

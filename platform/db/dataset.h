@@ -9,7 +9,7 @@
 //   Close   BeforeClose, AfterClose
 //   Insert  BeforeInsert, BeforeScroll, (defaults, OnNewRecord), AfterInsert, AfterScroll
 //   Edit    BeforeEdit, AfterEdit
-//   Post    BeforePost, (write; OnPostError), AfterPost
+//   Post    (the focused control's exit), BeforePost, (write; OnPostError), AfterPost
 //   Cancel  BeforeCancel, [BeforeScroll], AfterCancel, [AfterScroll] (scroll events for an insert)
 //   Delete  BeforeDelete, BeforeScroll, (delete; OnDeleteError), AfterDelete, AfterScroll
 //   Scroll  BeforeScroll, (move), AfterScroll
@@ -314,6 +314,7 @@ private:
     TDataEvent enableEvent_ = deDataSetChange;
     int disableCount_ = 0;
     bool modified_ = false;
+    int edits_ = 0;  // rows put into edit or insert so far
     bool bof_ = true;
     bool eof_ = true;
     bool found_ = false;

@@ -122,6 +122,13 @@ void TDataSet::Post()
     UpdateRecord();
     if (!IsEditState(state_))
         return;
+    // What a control computes or checks on being left belongs in the row however it is saved:
+    // the control the focus is in runs its exit first. An exit that saves the row itself (and
+    // may start the next one) has done the post.
+    const int edits = edits_;
+    DataEvent(deExitControl, 0);
+    if (edits != edits_ || !IsEditState(state_))
+        return;
     DataEvent(deCheckBrowseMode, 0);
     DoBeforePost();
     CheckOperation(&TDataSet::InternalPost, OnPostError);

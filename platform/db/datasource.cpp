@@ -293,6 +293,7 @@ void TDataLink::DataEvent(TDataEvent event, intptr_t info)
     case deUpdateRecord: UpdateRecord(); break;
     case deCheckBrowseMode: CheckBrowseMode(); break;
     case deFocusControl: FocusControl(reinterpret_cast<TField **>(info)); break;
+    case deExitControl: ExitControl(); break;
     default: break;
     }
 }
@@ -363,6 +364,8 @@ void TFieldDataLink::FocusControl(TField **field)
 }
 
 void TFieldDataLink::LayoutChanged() { UpdateField(); }
+
+void TFieldDataLink::ExitControl() { fire(OnExitControl, this); }
 
 void TFieldDataLink::RecordChanged(TField *field)
 {

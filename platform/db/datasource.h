@@ -111,6 +111,9 @@ protected:
     virtual void LayoutChanged() { DataSetChanged(); }
     virtual void RecordChanged(TField *field) { (void)field; }
     virtual void UpdateData() {}
+    // The data set is about to post: a control the focus is in finishes its edit as leaving it
+    // would (its checks and exit handler run), the focus staying.
+    virtual void ExitControl() {}
 
 private:
     friend class TDataSource;
@@ -156,10 +159,12 @@ public:
     TNotifyEvent OnUpdateData;
     TNotifyEvent OnActiveChange;
     std::function<void(TObject *Sender, TField *Field)> OnFocusControl;
+    TNotifyEvent OnExitControl;
 
 protected:
     void ActiveChanged() override;
     void EditingChanged() override;
+    void ExitControl() override;
     void FocusControl(TField **field) override;
     void LayoutChanged() override;
     void RecordChanged(TField *field) override;

@@ -67,7 +67,10 @@ enum TDataEvent : int {
     deCheckBrowseMode,
     dePropertyChange,
     deFieldListChange,
-    deFocusControl
+    deFocusControl,
+    // A post is about to write the row: the control the focus is in, if it edits the row, runs
+    // what leaving it runs.
+    deExitControl
 };
 
 // The record-buffer protocol.

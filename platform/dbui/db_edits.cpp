@@ -73,16 +73,27 @@ void TDBEdit::DoEnter()
 
 void TDBEdit::DoExit()
 {
+    writeText();
+    focused_ = false;
+    if (!link_.IsModified())
+        ShowData();
+    TCustomMaskEdit::DoExit();
+}
+
+void TDBEdit::DoExitInPlace()
+{
+    writeText();
+    TCustomMaskEdit::DoExit();
+}
+
+void TDBEdit::writeText()
+{
     try {
         link_.UpdateRecord();
     } catch (...) {
         SelectAll();
         throw;
     }
-    focused_ = false;
-    if (!link_.IsModified())
-        ShowData();
-    TCustomMaskEdit::DoExit();
 }
 
 // TDBText -----------------------------------------------------------------------------------------

@@ -5,7 +5,8 @@
 //
 // Editing happens in a cell editor: typing in a cell puts the data set into edit and opens the
 // editor with the character; the cell's text goes into the field when the column or row is left,
-// on Enter, when the focus leaves the grid, or when the data set asks for pending values.
+// on Enter, when the focus leaves the grid, or when the data set asks for pending values. A post
+// of the row while the focus is in the grid leaves the current cell first (OnColExit).
 // Keys: arrows, PgUp/PgDn, Ctrl+Home/End; Tab and Shift+Tab move between cells (with
 // dgTabs) and on to the next or previous row; Down (and Tab) at the last row appends a record,
 // Insert inserts one, Ctrl+Delete deletes (asking "Delete record?" with dgConfirmDelete); Esc
@@ -99,6 +100,9 @@ public:
     void KeyDown(WORD &key, TShiftState shift) override;
     void KeyPress(char16_t &key) override;
     void DoExit() override;
+    // A post of the row leaves the cell being edited as a move to another column does: its text
+    // goes into the field and OnColExit runs (and may refuse by raising); the editor stays.
+    void DoExitInPlace() override;
 
     // The indicator column's width in pixels.
     static constexpr int IndicatorWidth = 11;
@@ -157,6 +161,8 @@ private:
     // The column whose right edge in the title row lies under the point, when columns may be
     // resized (-1 when none).
     int sizingEdgeAt(int x, int y) const;
+    // The cell's text into the field, then OnColExit, which may refuse by raising.
+    void leaveCell();
     void moveColumn(int index);
     void tab(bool forward);
     void nextRow();

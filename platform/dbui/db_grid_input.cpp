@@ -34,14 +34,18 @@ bool TDBGrid::canAppend() const
     return data && data->CanModify() && !readOnly_ && options_.Contains(dgEditing);
 }
 
+void TDBGrid::leaveCell()
+{
+    // The field holds the cell's text before the column's exit handler looks at it.
+    UpdateData();
+    fire(OnColExit, this);
+}
+
 void TDBGrid::moveColumn(int index)
 {
     if (index == selected_ || index < 0 || index >= columns_.Count())
         return;
-    // The field holds the cell's text before the column's exit handler looks at it; the handler
-    // may refuse the move by raising.
-    UpdateData();
-    fire(OnColExit, this);
+    leaveCell();
     const bool editing = editorShown_;
     hideEditor();
     selected_ = index;
@@ -321,3 +325,5 @@ void TDBGrid::DoExit()
     hideEditor();
     TWinControl::DoExit();
 }
+
+void TDBGrid::DoExitInPlace() { leaveCell(); }

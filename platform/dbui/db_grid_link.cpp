@@ -9,3 +9,4 @@ void TGridDataLink::EditingChanged() { grid_->EditingChanged(); }
 void TGridDataLink::LayoutChanged() { grid_->LayoutChanged(); }
 void TGridDataLink::RecordChanged(TField *field) { grid_->RecordChanged(field); }
 void TGridDataLink::UpdateData() { grid_->UpdateData(); }
+void TGridDataLink::ExitControl() { grid_->ExitInPlace(); }

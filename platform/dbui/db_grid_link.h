@@ -39,6 +39,7 @@ protected:
     void LayoutChanged() override;
     void RecordChanged(TField *field) override;
     void UpdateData() override;
+    void ExitControl() override;
 
 private:
     TDBGrid *grid_;

@@ -3,7 +3,8 @@
 // DataField, the field data link and its ReadOnly, and the rule for the user's changes: the data
 // set goes into edit first, through the source's AutoEdit, and a change the field refuses is
 // taken back without firing anything); TFieldWinControl (leaving writes, Esc resets); and
-// TFieldTextControl (keys that change a text put the data set into edit).
+// TFieldTextControl (keys that change a text put the data set into edit). A post of the row runs
+// the exit of the windowed one the focus is in first (TWinControl::ExitInPlace).
 
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -44,13 +45,15 @@ public:
         };
         link_.OnEditingChange = [this](TObject *) { EditingChange(); };
         link_.OnUpdateData = [this](TObject *) { UpdateData(); };
-        if constexpr (std::is_base_of_v<TWinControl, Base>)
+        if constexpr (std::is_base_of_v<TWinControl, Base>) {
             link_.OnFocusControl = [this](TObject *, TField *) {
                 if (this->CanFocus())
                     this->SetFocus();
             };
-        else
+            link_.OnExitControl = [this](TObject *) { this->ExitInPlace(); };
+        } else {
             link_.OnFocusControl = [](TObject *, TField *) {};  // answers for its field, takes no focus
+        }
     }
     ~TFieldControl() override
     {
@@ -58,6 +61,7 @@ public:
         link_.OnEditingChange = nullptr;
         link_.OnUpdateData = nullptr;
         link_.OnFocusControl = nullptr;
+        link_.OnExitControl = nullptr;
         link_.SetDataSource(nullptr);
     }
 

@@ -591,6 +591,22 @@ void TWinControl::applyFont()
 
 void TWinControl::DoEnter() { fire(OnEnter, this); }
 void TWinControl::DoExit() { fire(OnExit, this); }
+
+void TWinControl::ExitInPlace()
+{
+    TCustomForm *form = GetParentForm(this);
+    if (!form)
+        return;
+    exitingInPlace_ = true;
+    try {
+        TCustomFormPrivate::get(form)->exitInPlace(this);
+    } catch (...) {
+        exitingInPlace_ = false;
+        throw;
+    }
+    exitingInPlace_ = false;
+}
+
 void TWinControl::KeyDown(WORD &key, TShiftState shift) { fire(OnKeyDown, this, key, shift); }
 void TWinControl::KeyUp(WORD &key, TShiftState shift) { fire(OnKeyUp, this, key, shift); }
 void TWinControl::KeyPress(char16_t &key) { fire(OnKeyPress, this, key); }

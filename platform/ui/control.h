@@ -225,6 +225,17 @@ public:
     // base. KeyDown/KeyPress may swallow the key by setting it to 0.
     virtual void DoEnter();
     virtual void DoExit();
+    // Runs what leaving the control runs, the focus staying in it, when the focus is in it (it
+    // is its form's active control and no move of the focus is under way): a post of the row
+    // the control edits does so first. A handler that moves the focus meanwhile only records the
+    // move, as in any exit; a check that refuses (raises) passes on.
+    void ExitInPlace();
+    // Whether the exit running now is such an exit in place: a handler whose leaving saves the
+    // row leaves the saving to the save under way.
+    bool ExitingInPlace() const { return exitingInPlace_; }
+    // What ExitInPlace runs: DoExit; a control whose leaving also changes how it shows runs its
+    // checks and OnExit alone.
+    virtual void DoExitInPlace() { DoExit(); }
     virtual void KeyDown(WORD &key, TShiftState shift);
     virtual void KeyUp(WORD &key, TShiftState shift);
     virtual void KeyPress(char16_t &key);
@@ -250,6 +261,7 @@ private:
     std::vector<TControl *> controls_;
     std::vector<TWinControl *> tabList_;
     bool tabStop_ = false;
+    bool exitingInPlace_ = false;
     int alignDisabled_ = 0;
     bool aligning_ = false;
     TControl *alignTrigger_ = nullptr;

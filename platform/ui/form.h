@@ -155,6 +155,8 @@ private:
     void forgetControl(TWinControl *control);
     // Qt's focus arrived at `control` (or the form itself, null) inside this form.
     void focusArrived(TWinControl *control);
+    // The exit of the control the focus is in, the focus staying (TWinControl::ExitInPlace).
+    void exitInPlace(TWinControl *control);
     // The form was activated again and Qt put the focus on `arrived`: the focus goes back to the
     // control that had it when the form was left. Whether it moved the focus.
     bool restoreFocus(TWinControl *arrived);

@@ -132,6 +132,20 @@ void TCustomForm::focusArrived(TWinControl *control)
     Application->SafeCall(control, [&] { enterFrom(common, control); });
 }
 
+void TCustomForm::exitInPlace(TWinControl *control)
+{
+    if (changingFocus_ || control != focused_)
+        return;
+    changingFocus_ = true;
+    try {
+        control->DoExitInPlace();
+    } catch (...) {
+        changingFocus_ = false;
+        throw;
+    }
+    changingFocus_ = false;
+}
+
 void TCustomForm::setActive(bool active)
 {
     if (active_ == active)

@@ -28,6 +28,7 @@ public:
     TWinControl *focusedControl() const { return q->focused_; }
     void forgetControl(TWinControl *control) { q->forgetControl(control); }
     void focusArrived(TWinControl *control) { q->focusArrived(control); }
+    void exitInPlace(TWinControl *control) { q->exitInPlace(control); }
     bool restoreFocus(TWinControl *arrived) { return q->restoreFocus(arrived); }
     void setActive(bool active) { q->setActive(active); }
     bool dialogKey(WORD key) { return q->dialogKey(key); }

@@ -442,7 +442,8 @@ TEST_F(Refundacije, PrescriptionIsPricedPerUnitAndWarnsOnLeaving)
     EXPECT_EQ(poruka([f] { izadji(f, "DBEdit17"); }),
               "Izdata kolicina lijeka je veca od maksimalno dozvoljene koja je 5");
     upisi(f, "rec_broj", "R-8971");
-    EXPECT_TRUE(tiho([f] { pritisni(f, nbPost); }));
+    // the save leaves the box the focus is in first: its warning comes again, and the save goes on
+    EXPECT_EQ(poruka([f] { pritisni(f, nbPost); }), "Vrijednost učešće zavoda ne smije biti veća od 100!");
     EXPECT_EQ(findb::vrijednost("select rec_kol::int || ' ' || rec_porez || ' ' || rec_placazavod || ' ' || rec_cijena "
                                 "|| ' ' || korisnik from developer.recepti where dokumenti_dok_id = 8971"),
               "6 17.00 150.00 21.06 OPERATER");

@@ -66,6 +66,16 @@ protected:
         findb::baza().rows(PodaciStavki + dupliKljuc("uputnice", "upu_potbroj"));
     }
     static TUputniceForm *uputnice(int dokument) { return stavke<TFaktZdrUstaForm, TUputniceForm>(dokument); }
+    // A new item of the service, typed as far as the service: a day, the person and a diagnosis.
+    static void novaUsluga(TUputniceForm *f, const char *usluga)
+    {
+        pritisni(f, nbInsert);
+        vrsta(f, 0);
+        upisi(f, "upu_pocdatum", "04.03.2024");
+        upisi(f, "osiguranici_osig_id", "1505980170011");
+        upisi(f, "bolesti_bol_id", "A09");
+        upisi(f, "zdrusluge_usl_id", usluga);
+    }
 };
 
 TEST(IznosiStavki, PricesToFourDecimalsAndTheFundsAmountToTheCent)
@@ -100,12 +110,7 @@ TEST_F(Uputnice, PricesFollowOnlyAnotherService)
     fakturaUputnica(9791, "BB", "500");
     TUputniceForm *f = uputnice(9791);
     ASSERT_TRUE(f);
-    pritisni(f, nbInsert);
-    vrsta(f, 0);
-    upisi(f, "upu_pocdatum", "04.03.2024");
-    upisi(f, "osiguranici_osig_id", "1505980170011");
-    upisi(f, "bolesti_bol_id", "A09");
-    upisi(f, "zdrusluge_usl_id", "7013");
+    novaUsluga(f, "7013");
     const auto cijena = [f] { return f->Stavke()->FieldByName("upu_cijena")->AsCurrency(); };
     ASSERT_EQ(cijena(), Currency(25));
     upisi(f, "upu_cijena", "12,50");
@@ -197,6 +202,26 @@ TEST_F(Uputnice, FastEntryCarriesOverAndLeavesNothingOpen)
     pritisni(f, nbDelete);
     EXPECT_FALSE(DataModule1->TMZozizoviv->InTransaction());
     EXPECT_EQ(findb::vrijednost("select count(*) from developer.uputnice where dokumenti_dok_id = 9701"), "2");
+}
+
+// Saving a new item with the focus still in its last amount saves it as the navigator's Post
+// does, once, without starting the next one: only leaving that amount is the fast entry.
+TEST_F(Uputnice, SavingWithTheFocusInTheLastAmountSavesTheItemOnly)
+{
+    fakturaUputnica(9792, "BB", "500");
+    TUputniceForm *f = uputnice(9792);
+    ASSERT_TRUE(f);
+    TDataSet *s = f->Stavke();
+    novaUsluga(f, "7011");
+    upisi(f, "upu_kol", "1");
+    f->Polje("DBEdit16")->SetFocus();
+    testkit::pump();
+    EXPECT_TRUE(tiho([&] { pritisni(f, nbPost); }));
+    EXPECT_EQ(s->State(), dsBrowse);
+    EXPECT_EQ(findb::vrijednost("select string_agg(zdrusluge_usl_id || '=' || upu_placazavod, ' ') from "
+                                "developer.uputnice where dokumenti_dok_id = 9792"),
+              "7011=16.50");
+    EXPECT_FALSE(DataModule1->TMZozizoviv->InTransaction());
 }
 
 // A medicine is priced by its price, margin and tax and the fund pays its share of it less the

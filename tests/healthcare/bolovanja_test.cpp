@@ -128,6 +128,23 @@ TEST_F(Bolovanja, ANewSickLeaveIsSavedOnLeavingItsFirstDayAndItsNotesFollowOneAn
     testkit::screenshot(f, "bolovanje-nova-doznaka");
 }
 
+// Saved with the focus still in its first day, a new sick leave is saved as the navigator's Post
+// saves it, once: only leaving the first day also starts its first note.
+TEST_F(Bolovanja, SavedWithTheFocusInItsFirstDayASickLeaveStartsNoNote)
+{
+    TBolovanjeForm *f = otvori();
+    novo(f, Radnica, EncodeDate(2004, 6, 7));
+    f->DBEPrviDanDoz->SetFocus();
+    testkit::pump();
+    EXPECT_EQ(poruke([&] { prozor::klik(f->DBNavigator1, nbPost); }), std::vector<String>{});
+    EXPECT_EQ(bolovanje()->State(), dsBrowse);
+    EXPECT_EQ(doznaka()->State(), dsBrowse) << "no note started";
+    const char *const ovo = " from developer.bolovanja where osiguranici_osig_id = '7200000000011' and bolov_prvidan = "
+                            "date '2004-06-07'";
+    EXPECT_EQ(zdrdb::vrijednost(std::string("select count(*)") + ovo), "1");
+    zdrdb::baza().rows(std::string("delete") + ovo);
+}
+
 // The person of the sick leave shown is named, born and addressed from the moment the window
 // opens, and again on every move: a lookup by JMBG and payer.
 TEST_F(Bolovanja, TheSickLeaveShownNamesItsPerson)

@@ -101,13 +101,15 @@ TEST_F(NovcanePomoci, ANewDecisionStartsApprovedAndNeedsItsDate)
 {
     TNovcanePomociForm *f = otvori();
     EXPECT_EQ(f->Caption(), "Novčane pomoći");
-    EXPECT_TRUE(odluke()->Locate("OPP_POTBROJ", "R-1", {}));
     EXPECT_FALSE(odluke()->Locate("OPP_POTBROJ", "R-C", {})) << "certificates are not decisions";
-    EXPECT_EQ(f->EUkupno->Text(), "") << "no total before a navigator button";
+    EXPECT_TRUE(odluke()->Locate("OPP_POTBROJ", "R-1", {}));
+    EXPECT_EQ(f->EUkupno->Text(), "300.50") << "the total of the decision that became current";
 
     klik(f->DBNavigator1, nbInsert);
     TDataSet *p = odluke();
     ASSERT_EQ(p->State(), dsInsert);
+    EXPECT_EQ(f->QueryNovcanePomoci->RecordCount(), 0) << "no payments of another decision beside a new one";
+    EXPECT_EQ(f->EUkupno->Text(), "  0.00");
     EXPECT_EQ(p->FieldByName("vrstepot_potv_id")->AsString(), "NA");
     EXPECT_EQ(p->FieldByName("OPP_OPIS")->AsString(), "NOVČANA POMOĆ");
     EXPECT_EQ(p->FieldByName("opp_vrstakom")->AsString(), "1");

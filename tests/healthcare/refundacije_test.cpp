@@ -97,8 +97,9 @@ TEST_F(Refundacije, TheRefundedPeriodBeginsOnTheSickLeaves43rdDay)
     }
 }
 
-// Pay 1000 over 176 hours is 5,681818 an hour; 10 hours of it at 80 % are 45,45. The save marks
-// the note; the sick leave's next refund proposes the same pay and hours.
+// Pay 1000 over 176 hours is 5,681818 an hour; 10 hours of it at 80 % are 45,45, and a pay of
+// 2000 brings its own base and compensation at once. The save marks the note; the sick leave's
+// next refund proposes the same pay and hours.
 TEST_F(Refundacije, BaseAndCompensationAreExactAndTheSaveMarksTheNote)
 {
     TRefundacijaForm *f = unesi(Refundirani, "R-2", EncodeDate(2004, 2, 1));
@@ -114,9 +115,13 @@ TEST_F(Refundacije, BaseAndCompensationAreExactAndTheSaveMarksTheNote)
     f->DBEdit17->SetText("176");
     f->DBEdit7->SetText("10");
     r->UpdateRecord();
-    EXPECT_TRUE(r->FieldByName("REF_IZNOSNAKNADE")->IsNull()) << "computed on leaving the hours";
+    EXPECT_EQ(r->FieldByName("REF_IZNOSNAKNADE")->AsFloat(), 0) << "of the base, until the hours are left";
     f->DBEdit7Exit(f->DBEdit7);
     EXPECT_EQ(r->FieldByName("REF_IZNOSNAKNADE")->AsFloat(), 45.45);
+    f->DBEdit16->SetText("2000");
+    EXPECT_EQ(r->FieldByName("REF_OSNOVICA")->AsFloat(), 11.363636);
+    EXPECT_EQ(r->FieldByName("REF_IZNOSNAKNADE")->AsFloat(), 90.91) << "the compensation follows a new base";
+    f->DBEdit16->SetText("1000");
     char16_t slovo = u'a', zarez = u',';
     f->DBEdit7KeyPress(f->DBEdit7, slovo);
     f->DBEdit7KeyPress(f->DBEdit7, zarez);

@@ -343,7 +343,8 @@ TEST_F(Izvodi, ANewHeadersAccountFollowsItsUnit)
 }
 
 // Typing a statement: leaving "Uplate" saves the new header once it passes its check and begins
-// its first item; leaving "Poziv na broj" saves an item that passes and begins the next.
+// its first item; leaving "Poziv na broj" saves an item that passes and begins the next. A save
+// with the focus still in either box saves its row alone.
 TEST_F(Izvodi, FastEntryIsALoopOfItems)
 {
     pritisni(f->DBNavigator3, nbInsert);
@@ -353,7 +354,7 @@ TEST_F(Izvodi, FastEntryIsALoopOfItems)
     ASSERT_EQ(z->State(), dsInsert);
     z->FieldByName("izv_broj")->SetAsString("T-994");
     z->FieldByName("izv_izvoddatum")->SetAsString("07.11.2030");
-    z->FieldByName("izv_iznospot")->SetAsString("50");
+    z->FieldByName("izv_iznospot")->SetAsString("90");
     f->DBEStavUplateExit(f->DBEStavUplate);
     testkit::pump();
     EXPECT_EQ(z->State(), dsBrowse);
@@ -366,9 +367,27 @@ TEST_F(Izvodi, FastEntryIsALoopOfItems)
         EXPECT_EQ(poruke([this] { f->DBEPozNaBrojExit(f->DBEPozNaBroj); }), std::vector<std::string>{});
         EXPECT_EQ(f->Stavke()->State(), dsInsert);
     }
-    pritisni(f->DBNStavke2, nbCancel);
-    EXPECT_EQ(stavke(std::stoi(izv_id)), "20.00:0.00:NE:N:0 | 30.00:0.00:NE:N:0");
+    // saved with the focus still in "Poziv na broj", an item is saved as Post saves it, alone
+    f->Stavke()->FieldByName("komitenti_kom_id")->SetAsString("4299000000003");
+    f->Stavke()->FieldByName("stav_iznospot")->SetAsString("40");
+    f->DBEPozNaBroj->SetFocus();
+    testkit::pump();
+    EXPECT_EQ(poruke([this] { pritisni(f->DBNStavke2, nbPost); }), std::vector<std::string>{});
+    EXPECT_EQ(f->Stavke()->State(), dsBrowse);
+    EXPECT_EQ(stavke(std::stoi(izv_id)), "20.00:0.00:NE:N:0 | 30.00:0.00:NE:N:0 | 40.00:0.00:NE:N:0");
     EXPECT_TRUE(f->Button2->Enabled());
+
+    // and a header saved with the focus still in "Uplate" is saved alone
+    pritisni(f->DBNavigator3, nbInsert);
+    z->FieldByName("izv_broj")->SetAsString("T-992");
+    z->FieldByName("izv_izvoddatum")->SetAsString("07.11.2030");
+    z->FieldByName("izv_iznospot")->SetAsString("10");
+    f->DBEStavUplate->SetFocus();
+    testkit::pump();
+    EXPECT_EQ(poruke([this] { pritisni(f->DBNavigator3, nbPost); }), std::vector<std::string>{});
+    EXPECT_EQ(z->State(), dsBrowse);
+    EXPECT_EQ(f->Stavke()->State(), dsBrowse) << "no item begun";
+    EXPECT_EQ(jedno("select count(*) from izvod_head where izv_broj = 'T-992'"), "1");
 }
 
 TEST_F(Izvodi, TheNavigatorsAndTheImportFollowTheOperatorsRights)

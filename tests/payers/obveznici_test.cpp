@@ -108,12 +108,13 @@ TEST_F(ObvezniciTest, DuplicateNumberIsToldOnLeavingTheFieldAndAtThePost)
 {
     noviObveznik(Pekara);
     testkit::DialogScript poruke;
-    poruke.answer(mrOk).answer(mrOk);
-    f->dbeMaticniBrojExit(f->dbeMaticniBroj);
-    klik(nbPost);
-    ASSERT_EQ(poruke.requests().size(), 2u);
+    poruke.answer(mrOk).answer(mrOk).answer(mrOk);
+    f->dbeMaticniBrojExit(f->dbeMaticniBroj);  // the focus comes back to the number
+    klik(nbPost);                              // which the save leaves first
+    ASSERT_EQ(poruke.requests().size(), 3u);
     EXPECT_EQ(poruke.requests()[0].text, String("Obveznik sa unesenim matičnim brojem već postoji !"));
-    EXPECT_EQ(poruke.requests()[1].text, String("Podatak već postoji u bazi !!"));
+    EXPECT_EQ(poruke.requests()[1].text, String("Obveznik sa unesenim matičnim brojem već postoji !"));
+    EXPECT_EQ(poruke.requests()[2].text, String("Podatak već postoji u bazi !!"));
     EXPECT_EQ(obveznici()->State(), dsInsert);
     klik(nbCancel);
     EXPECT_EQ(jedno("select count(*) from obveznici where obv_id = '4200000000999'"), "1");
