@@ -39,15 +39,21 @@ const struct {
     const char *tabela, *iznos;  // the items' table and amount
     std::function<void(TZaglavljeDokumentaForm *, int dokument)> izaberi;
 } Zaglavlja[] = {
-    {{"Prihodi-rashodi", "&Ulazne fakture", "Fakture iz &zdr.ustanove"}, "uputnice", "upu_placazavod",
+    {{"Prihodi-rashodi", "&Ulazne fakture", "Fakture iz &zdr.ustanove"},
+     "uputnice",
+     "upu_placazavod",
      [](TZaglavljeDokumentaForm *f, int dokument) {
          izaberiDokument(&TPregledFakturaForm::QueryPregledFaktura, dokument, [f] { testkit::click(f->SpeedButton1); });
      }},
-    {{"Prihodi-rashodi", "&Izlazna faktura"}, "izlfakture_stavke", "izl_cijenaukupno",
+    {{"Prihodi-rashodi", "&Izlazna faktura"},
+     "izlfakture_stavke",
+     "izl_cijenaukupno",
      [](TZaglavljeDokumentaForm *f, int dokument) {
          izaberiDokument(&TPregledFakturaForm::QueryPregledFaktura, dokument, [f] { testkit::click(f->SpeedButton1); });
      }},
-    {{"Prihodi-rashodi", "U&govori"}, "ugovorstavke", "ugo_cijena",
+    {{"Prihodi-rashodi", "U&govori"},
+     "ugovorstavke",
+     "ugo_cijena",
      [](TZaglavljeDokumentaForm *f, int dokument) {
          izaberiDokument(&TPregledUgovoraForm::Upit, dokument, [f] { testkit::click(f->SpeedButton1); });
      }},

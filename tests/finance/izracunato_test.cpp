@@ -31,7 +31,8 @@ std::string tekst(const String &s) { return s.toUtf8(); }
 TZaglavljeDokumentaForm *naDokument(const std::vector<const char *> &meni, const char *broj)
 {
     auto *f = dynamic_cast<TZaglavljeDokumentaForm *>(kontrole::OtvoriIzMenija(meni));
-    const std::string kljuc = izBaze(std::string("select dok_id from developer.dokumenti where dok_broj = '") + broj + "'");
+    const std::string kljuc =
+        izBaze(std::string("select dok_id from developer.dokumenti where dok_broj = '") + broj + "'");
     if (f && !f->Zaglavlje()->Locate("DOK_ID", std::stoi(kljuc), {}))
         return nullptr;
     return f;
@@ -87,14 +88,21 @@ TEST(IzracunatoUStavkama, AnItemSavedFromInsideItsQuantityStoresTheFundsAmount)
         // Whether the stored amount follows the stored values of the item of that key.
         std::function<bool(const std::string &kljuc)> slijedi;
     } slucajevi[] = {
-        {{"Prihodi-rashodi", "&Ulazne fakture", "Fakture iz &zdr.ustanove"}, "BB-2026-002", "DBEKolicina", "4",
+        {{"Prihodi-rashodi", "&Ulazne fakture", "Fakture iz &zdr.ustanove"},
+         "BB-2026-002",
+         "DBEKolicina",
+         "4",
          "upu_id",
          [](const std::string &kljuc) {
              return izBaze("select upu_placazavod = round(upu_kol * upu_participacija, 2) from developer.uputnice "
                            "where upu_id = " +
                            kljuc) == "t";
          }},
-        {{"Prihodi-rashodi", "&Ulazne fakture", "Fakture iz &apoteke"}, "BA-2026-003", "DBEdit17", "3", "rec_id",
+        {{"Prihodi-rashodi", "&Ulazne fakture", "Fakture iz &apoteke"},
+         "BA-2026-003",
+         "DBEdit17",
+         "3",
+         "rec_id",
          [](const std::string &kljuc) {
              std::istringstream red(izBaze("select concat_ws(' ', rec_kol, rec_cijenalij, rec_marza, rec_porez, "
                                            "rec_placazavod, rec_participacija, rec_cijena) from developer.recepti "

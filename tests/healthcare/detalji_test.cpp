@@ -103,7 +103,8 @@ const TMasterDetalj MasterDetalji[] = {
      {"Med. e&videncije", "&Bolovanja - doznake"},
      [] {
          TDataSet *b = DMBolovanja->QueryBolovanja;
-         return tekst(b->FieldByName("OSIGURANICI_OSIG_ID")->AsString() + " " + b->FieldByName("BOLOV_PRVIDAN")->AsString());
+         return tekst(b->FieldByName("OSIGURANICI_OSIG_ID")->AsString() + " " +
+                      b->FieldByName("BOLOV_PRVIDAN")->AsString());
      },
      [](TCustomForm *) {
          TDataSet *b = DMBolovanja->QueryBolovanja;

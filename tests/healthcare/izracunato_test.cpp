@@ -37,10 +37,8 @@ TEST(Izracunato, ARefundSavedFromInsideABoxStoresTheCompensationOfItsValues)
         const char *snima;  // the keys, or the navigator's button pressed
         TNavigateBtn dugme;
     } slucajevi[] = {
-        {f->DBEdit8, "25", "F8", nbPost},
-        {f->DBEdit16, "2000", "F8", nbPost},  // the pay gives a new base
-        {f->DBEdit7, "120", "F8", nbPost},
-        {f->DBEdit9, "90", "F8", nbPost},
+        {f->DBEdit8, "25", "F8", nbPost},      {f->DBEdit16, "2000", "F8", nbPost},  // the pay gives a new base
+        {f->DBEdit7, "120", "F8", nbPost},     {f->DBEdit9, "90", "F8", nbPost},
         {f->DBEdit8, "12,5", nullptr, nbNext},  // "Naredni" saves first
     };
     for (const auto &s : slucajevi) {
@@ -58,14 +56,14 @@ TEST(Izracunato, ARefundSavedFromInsideABoxStoresTheCompensationOfItsValues)
         EXPECT_EQ(r->State(), dsBrowse) << "saved";
         EXPECT_EQ(f->ActiveControl(), s.polje) << "the focus stayed in the box";
         EXPECT_EQ(procitaj("select (ref_brojsati * ref_osnovica * ref_postotaknaknade / 100)::numeric(14, 2) = "
-                      "ref_iznosnaknade " +
-                      refundacija),
+                           "ref_iznosnaknade " +
+                           refundacija),
                   "t");
         EXPECT_EQ(poruke.unexpected(), 0);
     }
     EXPECT_EQ(procitaj("select ref_brojsati || ' ' || ref_osnovica || ' ' || ref_postotaknaknade || ' ' || "
-                  "ref_iznosnaknade " +
-                  refundacija),
+                       "ref_iznosnaknade " +
+                       refundacija),
               "120.00 12.500000 90.00 1350.00");
     f->Close();
     testkit::pump(0);
