@@ -219,9 +219,16 @@ public:
 
 protected:
     // --- hooks ---
-    // A code changed: its name is shown (and a kind may take prices from it).
+    // A box says it changed also where it only shows its value again: when an edit starts, when
+    // it is entered or left, when the row is shown afresh. A name follows every such change; what
+    // a value brings (a price, an amount computed) follows only a value that did change, typed or
+    // set on the row, so that a saved item put into edit and saved keeps what it holds.
+    //
+    // A code's box changed: its name is shown, by the lookup mode of the rows.
     virtual void SifraPromijenjena(const TPoljeStavke &polje);
-    // An amount's text changed, also while browsing.
+    // A code the item was given while it is edited or inserted: what it brings (a price).
+    virtual void SifraUnesena(const TPoljeStavke &) {}
+    // An amount's value changed, also while browsing (another item shown).
     virtual void IznosPromijenjen(const TPoljeStavke &) {}
     // The fast entry remembers what the next item takes over: before the check (provjerena
     // false) and once it passed (true).
@@ -241,11 +248,6 @@ protected:
     void PostaviVrstu(int vrsta);
     // The name of the code of the line, by the lookup mode of its data set.
     String NazivSifre(const TPoljeStavke &polje);
-    // The line's code (with its second code) is not the one it held when last asked. A code box
-    // says it changed also when an edit starts or when leaving it writes the code back: what a
-    // code brings (a price) follows only a code that did change, never undoing what the clerk
-    // typed after it.
-    bool NovaSifra(const TPoljeStavke &polje);
     // Writes what the edits hold into the row; a value refused is left to the check.
     void UpisiPolja();
     // Runs a pick or the calendar with the focus highlight resting meanwhile.
@@ -267,7 +269,16 @@ private:
     int vrstaStavke() const;
     void snimi();
     void brzoSnimi();
-    void potvrda();
+    // Whether the line's box (or the second box beside it) holds what the clerk typed, which the
+    // row has not taken yet.
+    bool upisana(const TPoljeStavke &p) const;
+    // What the line's field (and the second field beside it) holds.
+    String vrijednost(const TPoljeStavke &p) const;
+    // Whether the clerk typed into the line, or its field holds another value than when its box
+    // last said it changed.
+    bool promijenjena(const TPoljeStavke &p);
+    // The approval of the number shown looked up; with `kopiraj`, the item takes its columns.
+    void potvrda(bool kopiraj);
     void noviSlog();
     void usporediUkupno();
     void procitajUkupno();
@@ -277,6 +288,5 @@ private:
     const TOpisStavki &opis_;
     int lijevo_;  // where the boxes begin, right of the widest label
     TIsticanjeFokusa *isticanje_;
-    String brojPotvrde_;                            // the approval's number the item holds the columns of
-    std::map<const TPoljeStavke *, String> sifre_;  // NovaSifra's codes by line
+    std::map<const TPoljeStavke *, String> vrijednosti_;  // each line's field when its box last changed
 };

@@ -238,7 +238,7 @@ void TStavkeFaktureForm::DBNavigator1Click(TObject *, TNavigateBtn Button)
     if (Button == nbInsert && Stavke()->State() == dsInsert)
         noviSlog();
     else if (Button == nbEdit && opis_.Potvrda.Polje && !Polje(opis_.Potvrda.Polje)->Text().IsEmpty())
-        potvrda();
+        potvrda(false);  // the approval an edited item is checked against, found among the active ones
 }
 
 // A new item: its institution, the kind's defaults, what the fast entry carries over; then the
@@ -369,18 +369,33 @@ String TStavkeFaktureForm::NazivSifre(const TPoljeStavke &polje)
     return polje.Naziv(Polje(polje.Ime)->Text(), druga, ModRada(polje.IzZaglavlja ? Faktura() : Stavke()));
 }
 
-bool TStavkeFaktureForm::NovaSifra(const TPoljeStavke &polje)
+// A box that holds what the clerk typed says so to its field's link until the row takes it.
+bool TStavkeFaktureForm::upisana(const TPoljeStavke &p) const
 {
-    String sifra = Polje(polje.Ime)->Text();
-    if (polje.DrugoIme)
-        sifra += "\n" + Polje(polje.DrugoIme)->Text();
-    const auto [mjesto, novo] = sifre_.try_emplace(&polje, sifra);
-    if (novo)
-        return true;
-    if (mjesto->second == sifra)
-        return false;
-    mjesto->second = sifra;
-    return true;
+    const auto upisano = [this](const char *ime) {
+        auto *polje = dynamic_cast<TDBEdit *>(Polje(ime));
+        return polje && polje->DataLink()->IsModified();
+    };
+    return upisano(p.Ime) || (p.DrugoIme && upisano(p.DrugoIme));
+}
+
+String TStavkeFaktureForm::vrijednost(const TPoljeStavke &p) const
+{
+    const auto jedna = [this](const char *ime) {
+        auto *polje = dynamic_cast<TDBEdit *>(Polje(ime));
+        TField *f = polje ? polje->Field() : nullptr;
+        return f ? (f->IsNull() ? String("<null>") : f->AsString()) : Polje(ime)->Text();
+    };
+    return p.DrugoIme ? jedna(p.Ime) + "\n" + jedna(p.DrugoIme) : jedna(p.Ime);
+}
+
+bool TStavkeFaktureForm::promijenjena(const TPoljeStavke &p)
+{
+    String &zadnja = vrijednosti_[&p];
+    const String sada = vrijednost(p);
+    const bool druga = sada != zadnja;
+    zadnja = sada;
+    return druga || upisana(p);
 }
 
 void TStavkeFaktureForm::SifraPromijenjena(const TPoljeStavke &polje)
@@ -432,25 +447,22 @@ void TStavkeFaktureForm::primijeniVrstu(int vrsta, bool ocisti)
 }
 
 // The approval of the number shown (an item being edited finds active ones only, and only the
-// handed-over person's, when the kind asks). A number changed while editing gives the item the approval's columns, or takes
-// them when there is none; an item put into edit keeps what it holds, as its number's edit tells
-// of every change of the row.
-void TStavkeFaktureForm::potvrda()
+// handed-over person's, when the kind asks). A number the item was given while editing gives the
+// item the approval's columns, or takes them when there is none; a saved item put into edit keeps
+// what it holds, however the clerk came to it.
+void TStavkeFaktureForm::potvrda(bool kopiraj)
 {
     const TPotvrdaStavke &p = opis_.Potvrda;
-    const String broj = Polje(p.Polje)->Text();
     QueryPotvrda->Close();
     if (TOciParam *vrsta = QueryPotvrda->Params().FindParam("vrstaPotvrde"))
         vrsta->SetAsString(p.Vrsta);
-    QueryPotvrda->ParamByName("brojpotvrde")->SetAsString(broj);
+    QueryPotvrda->ParamByName("brojpotvrde")->SetAsString(Polje(p.Polje)->Text());
     if (TOciParam *mod = QueryPotvrda->Params().FindParam("modrada"))
         mod->SetAsInteger(ModRada(Stavke()));
     if (TOciParam *osoba = QueryPotvrda->Params().FindParam("parKomitent"))
         osoba->SetAsString(Komitent);
     QueryPotvrda->Open();
-    const bool promijenjen = broj != brojPotvrde_;
-    brojPotvrde_ = broj;
-    if (!uUnosu(Stavke()) || !promijenjen)
+    if (!kopiraj)
         return;
     const bool ima = !QueryPotvrda->IsEmpty();
     for (const auto &[stavka, potvrda] : p.Kopija) {
