@@ -239,7 +239,7 @@ void TStavkeFaktureForm::povezi()
             continue;
         TCustomEdit *polje = Polje(p.Ime);
         // the values the boxes show as the window opens on the header's current item
-        vrijednosti_[&p] = vrijednost(p);
+        promjene_.Prati(polje, p.DrugoIme ? Polje(p.DrugoIme) : nullptr);
         if (p.ImeNaziva || p.Naziv) {
             const auto sifra = [this, &p](TObject *) {
                 const bool nova = promijenjena(p);

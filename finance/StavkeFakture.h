@@ -18,9 +18,9 @@
 #include "platform/dbui/nav_buttons.h"
 #include "platform/ui/form.h"
 #include "shell/IzborForm.h"
+#include "shell/PromjeneVrijednosti.h"
 
 #include <functional>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -219,10 +219,9 @@ public:
 
 protected:
     // --- hooks ---
-    // A box says it changed also where it only shows its value again: when an edit starts, when
-    // it is entered or left, when the row is shown afresh. A name follows every such change; what
-    // a value brings (a price, an amount computed) follows only a value that did change, typed or
-    // set on the row, so that a saved item put into edit and saved keeps what it holds.
+    // A name follows every change its code's box tells of; what a value brings follows only a
+    // value that did change (shell/PromjeneVrijednosti.h), so that a saved item put into edit and
+    // saved keeps what it holds.
     //
     // A code's box changed: its name is shown, by the lookup mode of the rows.
     virtual void SifraPromijenjena(const TPoljeStavke &polje);
@@ -269,13 +268,7 @@ private:
     int vrstaStavke() const;
     void snimi();
     void brzoSnimi();
-    // Whether the line's box (or the second box beside it) holds what the clerk typed, which the
-    // row has not taken yet.
-    bool upisana(const TPoljeStavke &p) const;
-    // What the line's field (and the second field beside it) holds.
-    String vrijednost(const TPoljeStavke &p) const;
-    // Whether the clerk typed into the line, or its field holds another value than when its box
-    // last said it changed.
+    // Whether the line's value (its code with the second code beside it) changed.
     bool promijenjena(const TPoljeStavke &p);
     // The approval of the number shown looked up; with `kopiraj`, the item takes its columns.
     void potvrda(bool kopiraj);
@@ -288,5 +281,5 @@ private:
     const TOpisStavki &opis_;
     int lijevo_;  // where the boxes begin, right of the widest label
     TIsticanjeFokusa *isticanje_;
-    std::map<const TPoljeStavke *, String> vrijednosti_;  // each line's field when its box last changed
+    TPromjeneVrijednosti promjene_;
 };

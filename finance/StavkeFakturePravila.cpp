@@ -369,33 +369,9 @@ String TStavkeFaktureForm::NazivSifre(const TPoljeStavke &polje)
     return polje.Naziv(Polje(polje.Ime)->Text(), druga, ModRada(polje.IzZaglavlja ? Faktura() : Stavke()));
 }
 
-// A box that holds what the clerk typed says so to its field's link until the row takes it.
-bool TStavkeFaktureForm::upisana(const TPoljeStavke &p) const
-{
-    const auto upisano = [this](const char *ime) {
-        auto *polje = dynamic_cast<TDBEdit *>(Polje(ime));
-        return polje && polje->DataLink()->IsModified();
-    };
-    return upisano(p.Ime) || (p.DrugoIme && upisano(p.DrugoIme));
-}
-
-String TStavkeFaktureForm::vrijednost(const TPoljeStavke &p) const
-{
-    const auto jedna = [this](const char *ime) {
-        auto *polje = dynamic_cast<TDBEdit *>(Polje(ime));
-        TField *f = polje ? polje->Field() : nullptr;
-        return f ? (f->IsNull() ? String("<null>") : f->AsString()) : Polje(ime)->Text();
-    };
-    return p.DrugoIme ? jedna(p.Ime) + "\n" + jedna(p.DrugoIme) : jedna(p.Ime);
-}
-
 bool TStavkeFaktureForm::promijenjena(const TPoljeStavke &p)
 {
-    String &zadnja = vrijednosti_[&p];
-    const String sada = vrijednost(p);
-    const bool druga = sada != zadnja;
-    zadnja = sada;
-    return druga || upisana(p);
+    return promjene_.Promijenjena(Polje(p.Ime), p.DrugoIme ? Polje(p.DrugoIme) : nullptr);
 }
 
 void TStavkeFaktureForm::SifraPromijenjena(const TPoljeStavke &polje)
