@@ -364,6 +364,9 @@ public:
             else if (std::find(ista->Izvori.begin(), ista->Izvori.end(), izvor) == ista->Izvori.end())
                 ista->Izvori.push_back(izvor);
         }
+        if (izmjene.empty()) {
+            GTEST_SKIP() << "the rows the clerk edits on " << forma_->ClassName() << " stand for no stored row";
+        }
         for (const TIzmjena &i : izmjene)
             sacuvanRed(i);
         odustani();

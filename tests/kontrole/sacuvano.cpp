@@ -53,9 +53,9 @@ TSacuvaniRed SacuvaniRed(TDataSet *skup)
 TKolone Procitaj(const TSacuvaniRed &red)
 {
     TKolone kolone;
-    for (const auto &k : baza().rows("select key, value from developer.\"" + red.Tabela +
-                                     "\" t, json_each_text(to_json(t)) where t.ora_rowid = " + red.Adresa +
-                                     " and key <> 'ora_rowid'"))
+    for (const auto &k :
+         baza().rows("select key, value from developer.\"" + red.Tabela +
+                     "\" t, json_each_text(to_json(t)) where t.ora_rowid = " + red.Adresa + " and key <> 'ora_rowid'"))
         kolone[k[0]] = k[1];
     return kolone;
 }
