@@ -151,8 +151,6 @@ struct TUlaz {
     const char *Izvor = "";
     TOdgovor Odgovor = {};
     std::vector<TUpisTeksta> Upis = {};
-    // The keys that save the row in the state ("": F8 of its data source's navigator).
-    const char *Snimi = "";
 };
 
 // A value that a rule of the window computes afresh when a saved row is put into edit and saved,

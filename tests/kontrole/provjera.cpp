@@ -886,17 +886,14 @@ private:
         }
     }
 
-    // The edit saved as the window saves it: its own way's keys, else F8 of the navigator of the
-    // source (of the window, for a way that serves every row), or a click of Post of the
-    // platform's plain one.
+    // The edit saved as the window saves it: F8 of the navigator of the source (of the window,
+    // for a way that serves every row), or a click of Post of the platform's plain one.
     void snimi(const TIzmjena &izmjena)
     {
         aktiviraj();
         TDataSource *izvor = izmjena.Izvori.front();
         TFSDBNavigator *n = izmjena.Ulaz && !*izmjena.Ulaz->Izvor ? prviNavigator(forma_) : navigator(izvor);
-        if (izmjena.Ulaz && *izmjena.Ulaz->Snimi) {
-            Pritisni(izmjena.Ulaz->Snimi);
-        } else if (n) {
+        if (n) {
             Pritisni(kljucNavigatora(VK_F8, n));
         } else if (TDBNavigator *obicni = obicniNavigator(izvor)) {
             Application->SafeCall(obicni, [&] { obicni->BtnClick(nbPost); });
