@@ -336,6 +336,8 @@ TLijekoviForm::TLijekoviForm(TComponent *AOwner) : TSifarnikForm(AOwner, OpisLis
             veza.Sifra->OnChange = [this, veza](TObject *) { osvjeziVezu(veza); };
     VrstaBodDBEdit->OnChange = [this](TObject *s) { VrstaBodDBEditChange(s); };
     BrojBodDBEdit->OnChange = [this](TObject *s) { BrojBodDBEditChange(s); };
+    promjene_.Prati(VrstaBodDBEdit);
+    promjene_.Prati(BrojBodDBEdit);
     SpeedButton1->OnClick = [this](TObject *) {
         VezaniIzbor("proizlijekova_pro_id", [](String &sifra) {
             int id = 0;
@@ -448,13 +450,20 @@ void TLijekoviForm::cijenaIzBodova()
         cijena->SetAsFloat(double(b * v));
 }
 
+// The price follows a point type or points that changed, not their boxes showing them again.
 void TLijekoviForm::VrstaBodDBEditChange(TObject *)
 {
+    const bool promijenjena = promjene_.Promijenjena(VrstaBodDBEdit);
     OsvjeziNaziv(DMNomenkl->QueryLijekoviVrstaBoda, VrstaBodDBEdit->Text());
-    cijenaIzBodova();
+    if (promijenjena)
+        cijenaIzBodova();
 }
 
-void TLijekoviForm::BrojBodDBEditChange(TObject *) { cijenaIzBodova(); }
+void TLijekoviForm::BrojBodDBEditChange(TObject *)
+{
+    if (promjene_.Promijenjena(BrojBodDBEdit))
+        cijenaIzBodova();
+}
 
 void TLijekoviForm::SpeedButton6Click(TObject *)
 {

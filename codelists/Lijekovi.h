@@ -8,6 +8,7 @@
 // PICK offers medicines only, never group rows.
 
 #include "codelists/Sifarnik.h"
+#include "shell/PromjeneVrijednosti.h"
 
 #include <vector>
 
@@ -66,6 +67,7 @@ protected:
     void PriPromjeniStanja(TDataSetState stanje) override;
 
 private:
+    TPromjeneVrijednosti promjene_;
     // A code naming a row of another list, shown by name through a lookup of the shared module.
     struct TVeza {
         TDBEdit *Sifra;

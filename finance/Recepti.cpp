@@ -252,8 +252,13 @@ void TReceptiForm::SifraPromijenjena(const TPoljeStavke &polje)
     const TLijek lijek = Lijek(polje.Ime, polje.DrugoIme);
     Naziv(polje.ImeNaziva)->SetText(lijek.Naziv);
     maxKolicina_ = lijek.MaxKolicina;
-    if (!NovaSifra(polje) || !uUnosu(Stavke()))
+}
+
+void TReceptiForm::SifraUnesena(const TPoljeStavke &polje)
+{
+    if (!Je(polje, "lijekovi_atcid"))
         return;
+    const TLijek lijek = Lijek(polje.Ime, polje.DrugoIme);
     // each in turn recomputes the fund's amount
     Kolona("rec_cijenalij")->SetAsCurrency(Currency(lijek.Cijena));
     Kolona("rec_participacija")->SetAsCurrency(Currency(lijek.Participacija));

@@ -16,8 +16,10 @@ public:
 protected:
     TReceptiForm(TComponent *AOwner, const TOpisStavki &opis);
 
-    // A medicine fills its price, participation, margin, tax and the fund's share.
+    // The medicine's name, and its largest quantity remembered.
     void SifraPromijenjena(const TPoljeStavke &polje) override;
+    // A medicine fills its price, participation, margin, tax and the fund's share.
+    void SifraUnesena(const TPoljeStavke &polje) override;
     // Warnings of the amount and of the fund's share, then the fund's amount.
     void IznosPromijenjen(const TPoljeStavke &polje) override;
 

@@ -238,19 +238,33 @@ void TStavkeFaktureForm::povezi()
         if (p.Vrsta == TVrstaPolja::Prekidac)
             continue;
         TCustomEdit *polje = Polje(p.Ime);
+        // the values the boxes show as the window opens on the header's current item
+        promjene_.Prati(polje, p.DrugoIme ? Polje(p.DrugoIme) : nullptr);
         if (p.ImeNaziva || p.Naziv) {
-            polje->OnChange = [this, &p](TObject *) { SifraPromijenjena(p); };
+            const auto sifra = [this, &p](TObject *) {
+                const bool nova = promijenjena(p);
+                SifraPromijenjena(p);
+                if (nova && uUnosu(Stavke()))
+                    SifraUnesena(p);
+            };
+            polje->OnChange = sifra;
             if (p.DrugoIme)
-                Polje(p.DrugoIme)->OnChange = [this, &p](TObject *) { SifraPromijenjena(p); };
+                Polje(p.DrugoIme)->OnChange = sifra;
         }
         if (p.Vrsta == TVrstaPolja::Iznos)
-            polje->OnChange = [this, &p](TObject *) { IznosPromijenjen(p); };
+            polje->OnChange = [this, &p](TObject *) {
+                if (promijenjena(p))
+                    IznosPromijenjen(p);
+            };
         if (p.Tipke != TTipke::Sve)
             polje->OnKeyPress = [polje, &p](TObject *, char16_t &Key) {
                 Key = KljucPolja(p.Tipke, polje->Text(), Key);
             };
         if (opis_.Potvrda.Polje && String(p.Ime) == String(opis_.Potvrda.Polje))
-            polje->OnChange = [this](TObject *) { potvrda(); };
+            polje->OnChange = [this, &p](TObject *) {
+                const bool nov = promijenjena(p);
+                potvrda(nov && uUnosu(Stavke()));
+            };
         if (p.ImeDugmeta)
             Dugme(p.ImeDugmeta)->OnClick = [this, &p](TObject *) { izaberi(p); };
     }

@@ -18,9 +18,9 @@
 #include "platform/dbui/nav_buttons.h"
 #include "platform/ui/form.h"
 #include "shell/IzborForm.h"
+#include "shell/PromjeneVrijednosti.h"
 
 #include <functional>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -219,9 +219,15 @@ public:
 
 protected:
     // --- hooks ---
-    // A code changed: its name is shown (and a kind may take prices from it).
+    // A name follows every change its code's box tells of; what a value brings follows only a
+    // value that did change (shell/PromjeneVrijednosti.h), so that a saved item put into edit and
+    // saved keeps what it holds.
+    //
+    // A code's box changed: its name is shown, by the lookup mode of the rows.
     virtual void SifraPromijenjena(const TPoljeStavke &polje);
-    // An amount's text changed, also while browsing.
+    // A code the item was given while it is edited or inserted: what it brings (a price).
+    virtual void SifraUnesena(const TPoljeStavke &) {}
+    // An amount's value changed, also while browsing (another item shown).
     virtual void IznosPromijenjen(const TPoljeStavke &) {}
     // The fast entry remembers what the next item takes over: before the check (provjerena
     // false) and once it passed (true).
@@ -241,11 +247,6 @@ protected:
     void PostaviVrstu(int vrsta);
     // The name of the code of the line, by the lookup mode of its data set.
     String NazivSifre(const TPoljeStavke &polje);
-    // The line's code (with its second code) is not the one it held when last asked. A code box
-    // says it changed also when an edit starts or when leaving it writes the code back: what a
-    // code brings (a price) follows only a code that did change, never undoing what the clerk
-    // typed after it.
-    bool NovaSifra(const TPoljeStavke &polje);
     // Writes what the edits hold into the row; a value refused is left to the check.
     void UpisiPolja();
     // Runs a pick or the calendar with the focus highlight resting meanwhile.
@@ -267,7 +268,10 @@ private:
     int vrstaStavke() const;
     void snimi();
     void brzoSnimi();
-    void potvrda();
+    // Whether the line's value (its code with the second code beside it) changed.
+    bool promijenjena(const TPoljeStavke &p);
+    // The approval of the number shown looked up; with `kopiraj`, the item takes its columns.
+    void potvrda(bool kopiraj);
     void noviSlog();
     void usporediUkupno();
     void procitajUkupno();
@@ -277,6 +281,5 @@ private:
     const TOpisStavki &opis_;
     int lijevo_;  // where the boxes begin, right of the widest label
     TIsticanjeFokusa *isticanje_;
-    String brojPotvrde_;                            // the approval's number the item holds the columns of
-    std::map<const TPoljeStavke *, String> sifre_;  // NovaSifra's codes by line
+    TPromjeneVrijednosti promjene_;
 };

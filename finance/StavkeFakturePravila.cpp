@@ -238,7 +238,7 @@ void TStavkeFaktureForm::DBNavigator1Click(TObject *, TNavigateBtn Button)
     if (Button == nbInsert && Stavke()->State() == dsInsert)
         noviSlog();
     else if (Button == nbEdit && opis_.Potvrda.Polje && !Polje(opis_.Potvrda.Polje)->Text().IsEmpty())
-        potvrda();
+        potvrda(false);  // the approval an edited item is checked against, found among the active ones
 }
 
 // A new item: its institution, the kind's defaults, what the fast entry carries over; then the
@@ -370,18 +370,9 @@ String TStavkeFaktureForm::NazivSifre(const TPoljeStavke &polje)
     return polje.Naziv(Polje(polje.Ime)->Text(), druga, ModRada(polje.IzZaglavlja ? Faktura() : Stavke()));
 }
 
-bool TStavkeFaktureForm::NovaSifra(const TPoljeStavke &polje)
+bool TStavkeFaktureForm::promijenjena(const TPoljeStavke &p)
 {
-    String sifra = Polje(polje.Ime)->Text();
-    if (polje.DrugoIme)
-        sifra += "\n" + Polje(polje.DrugoIme)->Text();
-    const auto [mjesto, novo] = sifre_.try_emplace(&polje, sifra);
-    if (novo)
-        return true;
-    if (mjesto->second == sifra)
-        return false;
-    mjesto->second = sifra;
-    return true;
+    return promjene_.Promijenjena(Polje(p.Ime), p.DrugoIme ? Polje(p.DrugoIme) : nullptr);
 }
 
 void TStavkeFaktureForm::SifraPromijenjena(const TPoljeStavke &polje)
@@ -433,25 +424,22 @@ void TStavkeFaktureForm::primijeniVrstu(int vrsta, bool ocisti)
 }
 
 // The approval of the number shown (an item being edited finds active ones only, and only the
-// handed-over person's, when the kind asks). A number changed while editing gives the item the approval's columns, or takes
-// them when there is none; an item put into edit keeps what it holds, as its number's edit tells
-// of every change of the row.
-void TStavkeFaktureForm::potvrda()
+// handed-over person's, when the kind asks). A number the item was given while editing gives the
+// item the approval's columns, or takes them when there is none; a saved item put into edit keeps
+// what it holds, however the clerk came to it.
+void TStavkeFaktureForm::potvrda(bool kopiraj)
 {
     const TPotvrdaStavke &p = opis_.Potvrda;
-    const String broj = Polje(p.Polje)->Text();
     QueryPotvrda->Close();
     if (TOciParam *vrsta = QueryPotvrda->Params().FindParam("vrstaPotvrde"))
         vrsta->SetAsString(p.Vrsta);
-    QueryPotvrda->ParamByName("brojpotvrde")->SetAsString(broj);
+    QueryPotvrda->ParamByName("brojpotvrde")->SetAsString(Polje(p.Polje)->Text());
     if (TOciParam *mod = QueryPotvrda->Params().FindParam("modrada"))
         mod->SetAsInteger(ModRada(Stavke()));
     if (TOciParam *osoba = QueryPotvrda->Params().FindParam("parKomitent"))
         osoba->SetAsString(Komitent);
     QueryPotvrda->Open();
-    const bool promijenjen = broj != brojPotvrde_;
-    brojPotvrde_ = broj;
-    if (!uUnosu(Stavke()) || !promijenjen)
+    if (!kopiraj)
         return;
     const bool ima = !QueryPotvrda->IsEmpty();
     for (const auto &[stavka, potvrda] : p.Kopija) {

@@ -43,18 +43,15 @@ const TOpisStavki &RefundiraneUsluge()
 
 TUpuRefForm::TUpuRefForm(TComponent *AOwner) : TUputniceForm(AOwner, RefundiraneUsluge()) {}
 
-void TUpuRefForm::SifraPromijenjena(const TPoljeStavke &polje)
+void TUpuRefForm::SifraUnesena(const TPoljeStavke &polje)
 {
     if (!Je(polje, "lijekovi_atcid")) {
-        TUputniceForm::SifraPromijenjena(polje);
+        TUputniceForm::SifraUnesena(polje);
         return;
     }
     const TLijek lijek = Lijek(polje.Ime, polje.DrugoIme);
-    Naziv(polje.ImeNaziva)->SetText(lijek.Naziv);
-    if (uUnosu(Stavke())) {
-        Kolona("upu_cijena")->SetAsCurrency(CijenaLijeka(lijek.Cijena, lijek.Marza, lijek.Porez));
-        Kolona("upu_participacija")->SetAsCurrency(Currency(lijek.Participacija));
-    }
+    Kolona("upu_cijena")->SetAsCurrency(CijenaLijeka(lijek.Cijena, lijek.Marza, lijek.Porez));
+    Kolona("upu_participacija")->SetAsCurrency(Currency(lijek.Participacija));
 }
 
 void TUpuRefForm::IznosPromijenjen(const TPoljeStavke &polje)

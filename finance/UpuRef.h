@@ -14,7 +14,8 @@ public:
     explicit TUpuRefForm(TComponent *AOwner);
 
 protected:
-    void SifraPromijenjena(const TPoljeStavke &polje) override;
+    // A medicine's participation is what the fund pays per unit.
+    void SifraUnesena(const TPoljeStavke &polje) override;
     // The fund's amount follows the quantity and the amount per unit; a unit price typed
     // changes nothing else.
     void IznosPromijenjen(const TPoljeStavke &polje) override;

@@ -319,26 +319,33 @@ void TUputniceForm::postaviIznos(const char *kolona, Currency iznos) { Kolona(ko
 
 void TUputniceForm::SifraPromijenjena(const TPoljeStavke &polje)
 {
+    if (Je(polje, "zdrusluge_usl_id"))
+        Naziv(polje.ImeNaziva)->SetText(usluga(polje).Naziv);
+    else if (Je(polje, "lijekovi_atcid"))
+        Naziv(polje.ImeNaziva)->SetText(Lijek(polje.Ime, polje.DrugoIme).Naziv);
+    else
+        TStavkeFaktureForm::SifraPromijenjena(polje);
+}
+
+void TUputniceForm::SifraUnesena(const TPoljeStavke &polje)
+{
     if (Je(polje, "zdrusluge_usl_id")) {
-        String ime;
-        double vrijednost = 0;
-        VratiUsluguIVrijednost(Polje(polje.Ime)->Text(), ModRada(Stavke()), ime, vrijednost);
-        Naziv(polje.ImeNaziva)->SetText(ime);
-        if (NovaSifra(polje) && uUnosu(Stavke())) {
-            postaviIznos("upu_cijena", Currency(vrijednost));
-            postaviIznos("upu_participacija", Currency(vrijednost));
-        }
+        const Currency vrijednost(usluga(polje).Vrijednost);
+        postaviIznos("upu_cijena", vrijednost);
+        postaviIznos("upu_participacija", vrijednost);
     } else if (Je(polje, "lijekovi_atcid")) {
         const TLijek lijek = Lijek(polje.Ime, polje.DrugoIme);
-        Naziv(polje.ImeNaziva)->SetText(lijek.Naziv);
-        if (NovaSifra(polje) && uUnosu(Stavke())) {
-            const Currency x = CijenaLijeka(lijek.Cijena, lijek.Marza, lijek.Porez);
-            postaviIznos("upu_cijena", x);
-            postaviIznos("upu_participacija", UdioZavoda(lijek.Udio, x - Currency(lijek.Participacija)));
-        }
-    } else {
-        TStavkeFaktureForm::SifraPromijenjena(polje);
+        const Currency x = CijenaLijeka(lijek.Cijena, lijek.Marza, lijek.Porez);
+        postaviIznos("upu_cijena", x);
+        postaviIznos("upu_participacija", UdioZavoda(lijek.Udio, x - Currency(lijek.Participacija)));
     }
+}
+
+TUputniceForm::TUsluga TUputniceForm::usluga(const TPoljeStavke &polje)
+{
+    TUsluga u;
+    VratiUsluguIVrijednost(Polje(polje.Ime)->Text(), ModRada(Stavke()), u.Naziv, u.Vrijednost);
+    return u;
 }
 
 void TUputniceForm::IznosPromijenjen(const TPoljeStavke &polje)

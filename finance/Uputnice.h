@@ -26,8 +26,9 @@ public:
 protected:
     TUputniceForm(TComponent *AOwner, const TOpisStavki &opis);
 
-    // A service is priced by the nomenclature, a medicine by its price, margin and tax.
     void SifraPromijenjena(const TPoljeStavke &polje) override;
+    // A service is priced by the nomenclature, a medicine by its price, margin and tax.
+    void SifraUnesena(const TPoljeStavke &polje) override;
     // The fund's unit price follows the unit price, the fund's amount the quantity.
     void IznosPromijenjen(const TPoljeStavke &polje) override;
     void ZapamtiPrijenos(bool provjerena) override;
@@ -42,6 +43,12 @@ protected:
 
 private:
     void postaviIznos(const char *kolona, Currency iznos);
+    // The service of the line's code: its name and value.
+    struct TUsluga {
+        String Naziv;
+        double Vrijednost = 0;
+    };
+    TUsluga usluga(const TPoljeStavke &polje);
 };
 
 class TUputDrKantForm : public TUputniceForm {

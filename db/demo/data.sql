@@ -895,19 +895,20 @@ update developer.izvod_head h
 set izv_pocbilkon = coalesce((select sum(izv_iznospot) from developer.izvod_head p where p.izv_id < h.izv_id), 0),
     izv_zavbilkon = (select sum(izv_iznospot) from developer.izvod_head p where p.izv_id <= h.izv_id);
 
--- A statement typed in: a transfer to an institution and a refund to a person.
+-- A statement typed in, from the unit's other account: a transfer to an institution and a refund
+-- to a person, of the kinds the window for typed-in statements gives them.
 insert into developer.izvod_head (izv_id, izv_broj, izv_izvoddatum, orgjedinice_orgjed_id, izv_transracunzzo,
                                   izv_iznospot, izv_iznosdug, izv_pocbilkon, izv_zavbilkon, izv_brojstavki, izv_brojpot,
                                   izv_brojdug, korisnici_kor_username, valute_val_id, kurs_kurs_id, izv_likvidiran,
                                   izv_status, izv_zakljucen, ras_izvod, izv_izras, korisnik, sysdatum)
-select 11, '112', date '2026-10-20', '10900', '1610000012345678', 0, 1850.00, 0, -1850.00, 2, 0, 2, 'OPERATER', 4, 1, 0, 1, 0,
+select 11, '112', date '2026-10-20', '10900', '1830000210012563', 0, 1850.00, 0, -1850.00, 2, 0, 2, 'OPERATER', 4, 1, 0, 1, 0,
        '0', 'N', 'OPERATER', timestamp '2026-10-20 12:00:00';
 insert into developer.izvod_stavke (stav_id, izvod_head_izv_id, vrstedok_dokv_id, komitenti_kom_id, stav_transracunkom,
                                     stav_opis, stav_iznospot, stav_iznosdug, stav_pozivnabrojr, stav_izras,
                                     stav_zakljucen, stav_id_korekcije, korisnik, sysdatum)
 select (select max(stav_id) from developer.izvod_stavke) + v.n, 11, v.vrsta, v.kom, v.racun, v.opis, 0, v.iznos, v.poziv, 'N', '0', '',
        'OPERATER', timestamp '2026-10-20 12:00:00'
-from (values (1, 'EB', '0650101', (select min(zdrutr_racun) from developer.zdrutransracuni where zdrustanove_zdru_id = '0650101'),
+from (values (1, 'EA', '0650101', (select min(zdrutr_racun) from developer.zdrutransracuni where zdrustanove_zdru_id = '0650101'),
               'Plaćanje fakture BB-2026-001', 1800.00, 'BB-2026-001'),
              (2, 'EE', (select min(osig_id) from developer.osiguranici where osig_status = '1'), null, 'Refundacija troškova', 50.00,
               'DD-2026-001')) v(n, vrsta, kom, racun, opis, iznos, poziv);

@@ -68,6 +68,7 @@ struct TLista {
     const char *PrviPriIzmjeni;
     std::vector<TTipka> Tipke = {};
     std::optional<TKontrola> Status = Aktivan;
+    TSacuvan Sacuvan = {};
 };
 
 TProzor lista(TLista l)
@@ -76,6 +77,7 @@ TProzor lista(TLista l)
     p.Meni = {"Šifarnici", "&Evidencijske"};
     p.Meni.insert(p.Meni.end(), l.Stavka.begin(), l.Stavka.end());
     p.Kontrole = std::move(l.Polja);
+    p.Sacuvan = std::move(l.Sacuvan);
     if (l.Status)
         p.Kontrole.push_back(*l.Status);
     p.Kontrole.push_back(Tabela);
@@ -321,7 +323,9 @@ std::vector<TProzor> prozori()
                          prikaz("IznosEdBox", "Iznos (KM):", "DataSource1")},
                .PrviPriIzmjeni = "NazivEdBoxBos",
                .Tipke = tipke(f9Liste("VrstaBodaEdBox", "TBodoviForm", "BodoviIzbor"), std::vector{F2},
-                              tabIzTabele("RadioButton1", "DBLookupComboBox4"))}),
+                              tabIzTabele("RadioButton1", "DBLookupComboBox4")),
+               // a service, not a group of them: a group has no points, and every save wants a point type
+               .Sacuvan = {.Red = "zdrusl_id=101101"}}),
 
         lista({.Klasa = "TLijekoviForm",
                .Stavka = {"&Lijekovi", "Lijekovi"},

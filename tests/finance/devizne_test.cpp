@@ -364,6 +364,53 @@ TEST_F(Devizne, ItemLimitsWarningsDuplicateAndEdit)
     pritisni(f, nbCancel);
 }
 
+// A saved item keeps its quantity and its approval's date when it is put into edit and saved,
+// whether the clerk came to it from another item or the window was opened on it; a number he
+// types again gives the approval's.
+TEST_F(Devizne, ASavedItemKeepsItsValuesHoweverTheClerkCameToIt)
+{
+    fakturaDev(7423, "100", "1", {"30", "40"});
+    findb::baza().rows("update developer.inouputnice set upu_potbroj = 'AA-1', upu_izdavdatum = '2024-01-15', "
+                       "upu_kol = 3, upu_participacija = 10 where upu_id = 74231");
+    const auto stavka = [] {
+        return findb::vrijednost(
+            "select upu_kol::int || ' ' || to_char(upu_izdavdatum, 'DD.MM.YYYY') || ' ' || upu_iznosdev "
+            "from developer.inouputnice where upu_id = 74231");
+    };
+    const auto izmijeni = [&](TInoUputniceForm *f) {
+        pritisni(f, nbEdit);
+        EXPECT_EQ(polje(f, "DBEKolicina") + " " + polje(f, "DBEDatIzda"), "3 15.01.2024");
+        EXPECT_TRUE(tiho([f] { pritisni(f, nbPost); }));
+        EXPECT_EQ(stavka(), "3 15.01.2024 30.00");
+    };
+    TInoUputniceForm *f = stavke(7423);
+    ASSERT_TRUE(f);
+    TDataSet *s = f->Stavke();
+    ASSERT_TRUE(s->Locate("upu_id", 74232, {}));
+    pritisni(f, nbFirst);
+    if (s->FieldByName("upu_id")->AsInteger() != 74231)
+        pritisni(f, nbNext);
+    ASSERT_EQ(s->FieldByName("upu_id")->AsInteger(), 74231);
+    izmijeni(f);
+    f->Close();
+    testkit::pump();
+
+    // the window opened again on the item, which is the current one
+    ASSERT_TRUE(s->Locate("upu_id", 74231, {}));
+    testkit::click(NadjiFormu<TDokumentDevForm>()->Button5);
+    testkit::pump();
+    f = NadjiFormu<TInoUputniceForm>();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->Stavke()->FieldByName("upu_id")->AsInteger(), 74231);
+    izmijeni(f);
+
+    pritisni(f, nbEdit);
+    upisi(f, "upu_potbroj", "AG-1");
+    upisi(f, "upu_potbroj", "AA-1");
+    EXPECT_EQ(polje(f, "DBEKolicina") + " " + polje(f, "DBEDatIzda"), "1 01.02.2024");
+    pritisni(f, nbCancel);
+}
+
 // A value the quantity cannot take, typed as the clerk types it, is told by the caption of the
 // field he is in; the amounts go on from what the item holds, and Post saves nothing until he
 // types a number.

@@ -556,6 +556,14 @@ TProzor stavke(const char *klasa, std::vector<const char *> meni, std::vector<TK
             .Tipke = std::move(tipke)};
 }
 
+// A foreign institution's invoice: every save computes its amount in KM afresh.
+TProzor uKM(TProzor p)
+{
+    p.Sacuvan.Izracuni = {
+        {"dok_iznos", "the amount in KM is the amount in the currency times the rate, at every save"}};
+    return p;
+}
+
 const char *const Ulazne = "&Ulazne fakture";
 const char *const StavkeRefundacije = "I&splate refundacija lijecenja";
 
@@ -569,12 +577,12 @@ const std::vector<TProzor> Prozori = {
     ulazna("TFaktPomForm", "Fakture za &pomagala", FakturePomagala, "komitenti_kom_id=K00001", "DBGrid1", "DBEdit1",
            "TIzdPomForm", false),
 
-    zaglavlje("TDokumentDevForm", {"Prihodi-rashodi", Ulazne, "Fakture iz &ino zdr.ustanove"},
-              devizno("Šifra komitenta"), devizna("komitenti_kom_id=K00006", false), TipkeDevizne),
-    zaglavlje("TDokumentDev_DetasForm", {"Prihodi-rashodi", Ulazne, "Fakture za detaširane radnike"},
-              devizno("Šifra ino-komitenta"), devizna("komitenti_kom_id=K00004", true), TipkeDevizne),
-    zaglavlje("TdokumentDev_DjecaForm", {"Prihodi-rashodi", Ulazne, "Plaćanja za liječenje djece u inozemstvu"},
-              devizno("Šifra ino-komitenta"), devizna("komitenti_kom_id=K00004", true), TipkeDevizne),
+    uKM(zaglavlje("TDokumentDevForm", {"Prihodi-rashodi", Ulazne, "Fakture iz &ino zdr.ustanove"},
+                  devizno("Šifra komitenta"), devizna("komitenti_kom_id=K00006", false), TipkeDevizne)),
+    uKM(zaglavlje("TDokumentDev_DetasForm", {"Prihodi-rashodi", Ulazne, "Fakture za detaširane radnike"},
+                  devizno("Šifra ino-komitenta"), devizna("komitenti_kom_id=K00004", true), TipkeDevizne)),
+    uKM(zaglavlje("TdokumentDev_DjecaForm", {"Prihodi-rashodi", Ulazne, "Plaćanja za liječenje djece u inozemstvu"},
+                  devizno("Šifra ino-komitenta"), devizna("komitenti_kom_id=K00004", true), TipkeDevizne)),
 
     zaglavlje("TIzlFakturaForm", {"Prihodi-rashodi", "&Izlazna faktura"}, Izlazne,
               izlazna(vanTaba("DBEstavUkupno", "Stavke ukupno", "DSZaglavlje"))),

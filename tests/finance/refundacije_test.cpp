@@ -402,6 +402,81 @@ TEST_F(Refundacije, ServiceItemsArePricedAndEnteredOneAfterAnother)
     EXPECT_EQ(s->State(), dsBrowse);
 }
 
+// A saved service put into edit, passed through with Tab and saved keeps its amounts; a price
+// typed over the medicine's survives a Tab through the medicine's codes, and the fund's amount
+// follows the typed price alone. Only a code or an amount that changed brings or computes anything.
+TEST_F(Refundacije, ASavedServiceKeepsItsAmountsAndATypedPriceSurvivesTheCodes)
+{
+    refundacija(8965, "4.40", {});
+    findb::baza().rows(
+        "insert into developer.uputnice (upu_id, dokumenti_dok_id, upu_vrsta, upu_potbroj, upu_izdavdatum, "
+        "osiguranici_osig_id, bolesti_bol_id, zdrusluge_usl_id, lijekovi_atcid, lijekovi_lij_id, upu_kol, upu_cijena, "
+        "upu_participacija, upu_placazavod, upu_status, upu_storno) values "
+        "(89651, 8965, 0, 'RAB-1', '2024-02-01', '1505980170011', 'A09', '8901', null, null, 2, 2.20, 2.20, 4.40, 1, "
+        "'N'), (89652, 8965, 1, 'RAB-1', '2024-02-01', '1505980170011', 'A09', null, 'N02BE01', '891', 2, 14.04, 2, "
+        "4, 1, 'N')");
+    TUpuRefForm *f = usluge(8965);
+    ASSERT_TRUE(f);
+    TDataSet *s = f->Stavke();
+    const auto iznosi = [](int id) {
+        return findb::vrijednost("select upu_kol::int || ' ' || upu_cijena || ' ' || upu_participacija || ' ' || "
+                                 "upu_placazavod from developer.uputnice where upu_id = " +
+                                 std::to_string(id));
+    };
+    ASSERT_TRUE(s->Locate("upu_id", 89651, {}));
+    pritisni(f, nbEdit);
+    ASSERT_EQ(s->State(), dsEdit);
+    EXPECT_EQ(polje(f, "DBEJedCijena") + " " + polje(f, "DBEUcesce") + " " + polje(f, "DBEUkupno"),
+              "2,20 KM 2,20 KM 4,40 KM");
+    prodjiTabom(f, "DBEZdrU");
+    EXPECT_TRUE(tiho([f] { pritisni(f, nbPost); }));
+    EXPECT_EQ(iznosi(89651), "2 2.2000 2.2000 4.40");
+    EXPECT_EQ(NadjiFormu<TMedRefuForm>()->EdStavkeUkupno->Text(), String("8,4"));
+
+    ASSERT_TRUE(s->Locate("upu_id", 89652, {}));
+    pritisni(f, nbEdit);
+    TCustomEdit *cijena = f->Polje("DBEUcesce");
+    cijena->SetFocus();
+    cijena->SelectAll();
+    testkit::typeText("3,50");
+    EXPECT_EQ(s->FieldByName("upu_placazavod")->AsCurrency(), Currency(7));
+    prodjiTabom(f, "DBELijAtc");
+    EXPECT_EQ(polje(f, "DBEUcesce"), "3,50 KM");
+    EXPECT_TRUE(tiho([f] { pritisni(f, nbPost); }));
+    EXPECT_EQ(iznosi(89652), "2 14.0400 3.5000 7.00");
+}
+
+// A prescription's fund amount typed over the computed one is saved, and stays through an edit
+// saved with no other key, and through a Tab over every box: the six boxes it follows did not
+// change.
+TEST_F(Refundacije, AnOverwrittenPrescriptionAmountSurvivesEdit)
+{
+    refundacija(8975, "100", {});
+    findb::baza().rows("insert into developer.recepti (rec_id, dokumenti_dok_id, rec_broj, lijekovi_atcid, "
+                       "lijekovi_lij_id, rec_kol, rec_cijenalij, rec_marza, rec_porez, rec_participacija, "
+                       "rec_placazavod, rec_cijena, rec_status, rec_storno) values "
+                       "(89751, 8975, 'R-8975', 'N02BE01', '891', 1, 10, 20, 17, 2, 80, 9.23, 1, 'N')");
+    auto *f = recepti(8975);
+    ASSERT_TRUE(f);
+    const auto iznos = [] {
+        return findb::vrijednost("select rec_cijena from developer.recepti where rec_id = 89751");
+    };
+    pritisni(f, nbEdit);
+    TCustomEdit *placa = f->Polje("DBEdit16");
+    placa->SetFocus();
+    placa->SelectAll();
+    testkit::typeText("5,00");
+    EXPECT_TRUE(tiho([f] { pritisni(f, nbPost); }));
+    ASSERT_EQ(iznos(), "5.00");
+    pritisni(f, nbEdit);
+    EXPECT_TRUE(tiho([f] { pritisni(f, nbPost); }));
+    EXPECT_EQ(iznos(), "5.00");
+    pritisni(f, nbEdit);
+    prodjiTabom(f, "DBESifApot");
+    EXPECT_TRUE(tiho([f] { pritisni(f, nbPost); }));
+    EXPECT_EQ(iznos(), "5.00");
+}
+
 // A prescription's fund amount is one unit's price with margin and tax, the fund's share of it
 // less the participation, to the cent, whatever the quantity; a medicine chosen brings its
 // values. Percents over 100 and a quantity over the medicine's largest are told on leaving

@@ -14,6 +14,7 @@
 #include "platform/gfx/canvas.h"
 #include "platform/testkit/uiapp.h"
 #include "platform/ui/buttons.h"
+#include "platform/ui/keyboard.h"
 #include "platform/ui/std_controls.h"
 #include "shell/ModulSaQueryima.h"
 #include "shell/ZajednickeFje.h"
@@ -84,6 +85,21 @@ protected:
     static std::string naziv(TStavkeFaktureForm *f, const char *ime) { return f->Naziv(ime)->Text().toUtf8(); }
     // Leaving the last amount, as Tab does.
     static void izadji(TStavkeFaktureForm *f, const char *ime) { f->Polje(ime)->OnExit(f->Polje(ime)); }
+    // Tab from the box through every box of the entry page once, as the clerk passes them
+    // without typing, back to where it began.
+    static void prodjiTabom(TStavkeFaktureForm *f, const char *od)
+    {
+        TWinControl *pocetak = f->Polje(od);
+        pocetak->SetFocus();
+        testkit::pump(0);
+        for (int i = 0; i < 40; ++i) {
+            testkit::pressKey(VK_TAB);
+            testkit::pump(0);
+            if (f->ActiveControl() == pocetak)
+                return;
+        }
+        ADD_FAILURE() << "Tab does not come back to " << od;
+    }
     // The `koliko` messages the step brings, each answered with OK.
     std::vector<std::string> poruke(const std::function<void()> &korak, int koliko)
     {

@@ -416,6 +416,9 @@ const std::vector<TProzor> Prozori = {
      .Meni = {"Matične evidencije", "Prijave osiguranih lica", "Prijava detaširanih osiguranih lica (ZIN-1,2)"},
      // a new registration of a person and with a payer the fund knows: the bakery's worker who left
      .Ulazi = naciniPrijave("4200000000999", "Edit6", "L-001", "0303979170009"),
+     // a detached worker's registration, which names its foreign institution: a domestic one
+     // cannot be accepted here
+     .Sacuvan = {.Ulazi = naciniPrijave("4200000000999", "Edit6", "Z0001")},
      .Kontrole = spoji<TKontrola>({
          // the unit is the operator's in a new registration and the registration's in a change
          glava(Nikad, UnosIIzmjena, Odjava),
@@ -551,6 +554,8 @@ const std::vector<TProzor> Prozori = {
      // a pupil on her parent's registration, with her card and her certificate, no doctor chosen
      .Pocetak = {{"dbeJMBG", "2602004172415"}},
      .Ulazi = IspravkaOsobe,
+     .Sacuvan = {.Izracuni = {{"stu_id", "every accept gives a certificate a new key, a changed one too"},
+                              {"stu_poslovnica", "every accept writes the operator's unit into a certificate"}}},
      .Kontrole = spoji<TKontrola>({
          osobaKartona("Alt+1", OsobaSKontaktom),
          {prikaz("editSifraSS", "Struč.sprema: shown only", "DSOsigLica")},

@@ -2,8 +2,9 @@
 // What a window's description says of its controls and keys, and the one check that holds each
 // window to it: the program started on the demo's data (program.cpp), the window opened through
 // its menu item, brought into insert and edit with the keys of its navigator, and every row
-// tried at the keyboard (provjera.cpp). An area's windows are a table of TProzor beside the
-// area's tests; KONTROLE_PROZORA makes one test of each (README.md of this folder).
+// tried at the keyboard (provjera.cpp); and a saved row put into edit and saved with nothing typed
+// read back unchanged (sacuvano.h). An area's windows are a table of TProzor beside the area's
+// tests; KONTROLE_PROZORA makes the two tests of each (README.md of this folder).
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,26 @@ struct TUlaz {
     std::vector<TUpisTeksta> Upis = {};
 };
 
+// A value that a rule of the window computes afresh when a saved row is put into edit and saved,
+// so that the row saved with nothing typed may hold another there: the column, and the rule in
+// words.
+struct TIzracun {
+    const char *Kolona;
+    const char *Pravilo;
+};
+
+// What the check of a saved row kept needs of the window beyond its rows.
+struct TSacuvan {
+    // The row it edits ("field=value" of the first navigator's data set), where the window's own
+    // refuses to be saved as it stands (a code list's group, which has no points).
+    const char *Red = "";
+    // Its ways into an edit, where the window's Ulazi lead to a row it cannot save as it stands.
+    std::vector<TUlaz> Ulazi = {};
+    std::vector<TIzracun> Izracuni = {};
+    // The window saves only a changed row: one saved unchanged stays in entry.
+    bool OstajeUUnosu = false;
+};
+
 struct TProzor {
     const char *Klasa;
     // The main menu's items down to the window's, captions as they stand.
@@ -187,12 +208,20 @@ struct TProzor {
     std::vector<TUlaz> Ulazi = {};
     // Controls the description does not give the window: none of them may show.
     std::vector<const char *> Bez = {};
+    TSacuvan Sacuvan = {};
     std::vector<TKontrola> Kontrole;
     std::vector<TTipka> Tipke;
 };
 
 // The window opened, every row tried; a row that fails is named with its caption.
 void Provjeri(const TProzor &prozor);
+// Whether the row is one the clerk changes in a plain edit of a stored row (not in a mode a panel
+// of the window starts its own way).
+bool Izmjenjiv(const TProzor &prozor, const TKontrola &red);
+// The window opened, and a saved row of every data source the clerk edits there put into edit,
+// passed through with Tab, typing nothing, and saved: read back, it holds what it held, column by
+// column, but for the stamps of the save and the window's Izracuni. Nothing is told meanwhile.
+void ProvjeriSacuvano(const TProzor &prozor);
 
 std::string ImeTesta(const ::testing::TestParamInfo<TProzor> &info);
 // A window is named by its class in the test's messages.
@@ -206,4 +235,5 @@ class TProvjera : public ::testing::TestWithParam<TProzor> {};
 #define KONTROLE_PROZORA(Oblast, Tabela)                                                                               \
     class Oblast : public ::kontrole::TProvjera {};                                                                    \
     TEST_P(Oblast, KontroleITipke) { ::kontrole::Provjeri(GetParam()); }                                               \
+    TEST_P(Oblast, SacuvanRedOstaje) { ::kontrole::ProvjeriSacuvano(GetParam()); }                                     \
     INSTANTIATE_TEST_SUITE_P(Prozori, Oblast, ::testing::ValuesIn(Tabela), ::kontrole::ImeTesta)

@@ -57,6 +57,16 @@ const std::string &Baza()
         const std::string ime = programdb::spoji(program);
         testkit::runLoader({"demo_bootstrap", ime, testkit::scratchFolder(program) + "/BAN33926.ras"});
         programclient::writeCompleteSettings();
+        // the demo operator as the login stores him: his name, and his language and script of
+        // his row of korisnici
+        TRegistry korisnik;
+        korisnik.SetRootKey(HKEY_CURRENT_USER);
+        korisnik.OpenKey(RegistryPutanja + "\\Korisnik", true);
+        korisnik.WriteString("UserName", "OPERATER");
+        korisnik.WriteString("ImeiPrezime", "Amra Hodžić");
+        korisnik.WriteInteger("Jezik", 0);
+        korisnik.WriteInteger("Pismo", 0);
+        korisnik.CloseKey();
         // the second database, from which the quick registration reads a person's registrations
         TRegistry registry;
         registry.SetRootKey(HKEY_CURRENT_USER);

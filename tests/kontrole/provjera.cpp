@@ -8,6 +8,7 @@
 // opens is noted and closed, message boxes are answered Cancel.
 #include "kontrole.h"
 #include "program.h"
+#include "sacuvano.h"
 #include "tipke.h"
 
 #include "platform/core/errors.h"
@@ -31,6 +32,7 @@
 #include "shell/FSDBNav.h"
 #include "shell/Main.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -337,6 +339,39 @@ public:
         odustani();
     }
 
+    // A saved row of every data source the clerk edits here, put into edit by its navigator or
+    // by the window's own way; the sources one way serves all are tried together.
+    void Sacuvano()
+    {
+        sacuvan_ = true;
+        naRed(forma_, *prozor_.Sacuvan.Red ? prozor_.Sacuvan.Red : prozor_.Red);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        std::vector<TIzmjena> izmjene;
+        for (const TKontrola &red : prozor_.Kontrole) {
+            if (!Izmjenjiv(prozor_, red))
+                continue;
+            auto *c = dynamic_cast<TControl *>(forma_->FindComponent(red.Ime));
+            TDataSource *izvor = c ? veza(forma_, c, red.Izvor, red.Polje).Izvor : nullptr;
+            if (!izvor || !probaSe(izvor, Izmjena))
+                continue;
+            const TUlaz *u = ulaz(izvor, Izmjena);
+            const auto ista = std::find_if(izmjene.begin(), izmjene.end(), [&](const TIzmjena &i) {
+                return (u && !*u->Izvor) ? i.Ulaz == u : i.Izvori.front() == izvor;
+            });
+            if (ista == izmjene.end())
+                izmjene.push_back({u, {izvor}, &red});
+            else if (std::find(ista->Izvori.begin(), ista->Izvori.end(), izvor) == ista->Izvori.end())
+                ista->Izvori.push_back(izvor);
+        }
+        if (izmjene.empty()) {
+            GTEST_SKIP() << "the rows the clerk edits on " << forma_->ClassName() << " stand for no stored row";
+        }
+        for (const TIzmjena &i : izmjene)
+            sacuvanRed(i);
+        odustani();
+    }
+
 private:
     TControl *nadji(const char *ime)
     {
@@ -433,12 +468,18 @@ private:
         }
     }
 
+    // The window's own ways into states: the saved-row check's where it has its own.
+    const std::vector<TUlaz> &ulazi() const
+    {
+        return sacuvan_ && !prozor_.Sacuvan.Ulazi.empty() ? prozor_.Sacuvan.Ulazi : prozor_.Ulazi;
+    }
+
     // The window's own way into the state for the source's rows; null where its navigator's
     // keys serve.
     const TUlaz *ulaz(TDataSource *izvor, TStanja stanje) const
     {
         const TUlaz *zaSve = nullptr;
-        for (const TUlaz &u : prozor_.Ulazi)
+        for (const TUlaz &u : ulazi())
             if (u.Stanje == stanje && !*u.Izvor)
                 zaSve = &u;
             else if (u.Stanje == stanje && izvor && izvor->Name() == String(u.Izvor))
@@ -454,7 +495,7 @@ private:
             return true;
         if (stanje == Odjava)
             return false;
-        for (const TUlaz &u : prozor_.Ulazi)
+        for (const TUlaz &u : ulazi())
             if (!*u.Izvor || (izvor && izvor->Name() == String(u.Izvor)))
                 return false;
         return true;
@@ -752,6 +793,116 @@ private:
         }
     }
 
+    // --- a saved row kept -----------------------------------------------------------------------
+
+    // One edit: the way into it (none: the navigator's keys), the data sources it brings into
+    // edit, and the first row that names them.
+    struct TIzmjena {
+        const TUlaz *Ulaz;
+        std::vector<TDataSource *> Izvori;
+        const TKontrola *Red;
+    };
+
+    // The rows the sources show put into edit, every control passed with Tab and the edit saved;
+    // read back from the database before and after, each is the same but for what a save stamps
+    // and what the window's rules compute afresh.
+    void sacuvanRed(const TIzmjena &izmjena)
+    {
+        TDataSource *izvor = izmjena.Izvori.front();
+        const TKontrola &red = *izmjena.Red;
+        SCOPED_TRACE(forma_->ClassName().toUtf8() + ": a saved row of " + izvor->Name().toUtf8() + ", by " + red.Ime);
+        naRed(forma_, red.Red);
+        odustani();
+        Pritisni(red.Put);
+        TDataSet *d = izvor->DataSet();
+        if (!izmjena.Ulaz && (!d || !d->Active() || d->IsEmpty())) {
+            ADD_FAILURE() << "no saved row to edit";
+            return;
+        }
+        const size_t poruka = cuvar_.Poruke->requests().size();
+        if (!uStanje(izvor, Izmjena, red.Put))
+            return;
+        // what the rows hold in the database while they are edited, nothing of the edit saved yet
+        std::vector<std::pair<TSacuvaniRed, TKolone>> redovi;
+        for (TDataSource *i : izmjena.Izvori)
+            if (const TSacuvaniRed adresa = i->DataSet() ? SacuvaniRed(i->DataSet()) : TSacuvaniRed{}; adresa.Postoji())
+                redovi.emplace_back(adresa, Procitaj(adresa));
+        if (redovi.empty()) {
+            ADD_FAILURE() << "the row has no address to read it back by";
+            return;
+        }
+        prodjiTabom();
+        snimi(izmjena);
+        for (size_t i = poruka; i < cuvar_.Poruke->requests().size(); ++i)
+            ADD_FAILURE() << "the window told: " << cuvar_.Poruke->requests()[i].text;
+        for (TDataSource *i : izmjena.Izvori)
+            if (TDataSet *skup = i->DataSet(); skup && !prozor_.Sacuvan.OstajeUUnosu) {
+                EXPECT_TRUE(skup->State() != dsEdit && skup->State() != dsInsert)
+                    << i->Name() << ": the row was not saved";
+            }
+        for (const auto &[adresa, prije] : redovi) {
+            const TKolone poslije = Procitaj(adresa);
+            for (const auto &[kolona, vrijednost] : prije) {
+                if (Zig(kolona) || !izracun(kolona).IsEmpty())
+                    continue;
+                const auto sada = poslije.find(kolona);
+                EXPECT_EQ(sada == poslije.end() ? std::string("nothing") : sada->second, vrijednost)
+                    << adresa.Tabela << "." << kolona << " changed";
+            }
+        }
+    }
+
+    // The rule that computes the column afresh when a saved row is edited, where the window has one.
+    String izracun(const std::string &kolona) const
+    {
+        for (const TIzracun &i : prozor_.Sacuvan.Izracuni)
+            if (SameText(String(i.Kolona), String(kolona)))
+                return i.Pravilo;
+        return String();
+    }
+
+    // Tab from where the focus is through every control once, typing nothing, back to one passed
+    // already. A grid keeps Tab for its cells and a memo may take it as text: the clerk goes on
+    // from them as Ctrl+Tab does.
+    void prodjiTabom()
+    {
+        aktiviraj();
+        std::set<TWinControl *> prodjeni;
+        for (int i = 0; i < 500; ++i) {
+            TWinControl *c = Screen->ActiveControl();
+            if (!c || !prodjeni.insert(c).second)
+                return;
+            auto *memo = dynamic_cast<TMemo *>(c);
+            if (dynamic_cast<TDBGrid *>(c) || (memo && memo->WantTabs)) {
+                TWinControl *dalje = forma_->FindNextControl(c, true, true, false);
+                if (!dalje || !dalje->CanFocus())
+                    return;
+                dalje->SetFocus();
+                testkit::pump(0);
+                continue;
+            }
+            Pritisni("Tab");
+            testkit::pump(0);
+        }
+    }
+
+    // The edit saved as the window saves it: F8 of the navigator of the source (of the window,
+    // for a way that serves every row), or a click of Post of the platform's plain one.
+    void snimi(const TIzmjena &izmjena)
+    {
+        aktiviraj();
+        TDataSource *izvor = izmjena.Izvori.front();
+        TFSDBNavigator *n = izmjena.Ulaz && !*izmjena.Ulaz->Izvor ? prviNavigator(forma_) : navigator(izvor);
+        if (n) {
+            Pritisni(kljucNavigatora(VK_F8, n));
+        } else if (TDBNavigator *obicni = obicniNavigator(izvor)) {
+            Application->SafeCall(obicni, [&] { obicni->BtnClick(nbPost); });
+        } else {
+            ADD_FAILURE() << "no navigator and no way to save " << izvor->Name();
+        }
+        testkit::pump(0);
+    }
+
     // A window shown that was not there before.
     static TCustomForm *noviProzor(const std::set<TCustomForm *> &prije)
     {
@@ -926,6 +1077,7 @@ private:
     const TProzor &prozor_;
     TCustomForm *forma_;
     TCuvar &cuvar_;
+    bool sacuvan_ = false;  // the saved-row check, with its own ways
 };
 
 // The button of the menu's window, its page shown first as the clerk clicks the page's tab.
@@ -949,22 +1101,26 @@ bool zauzet(TCustomForm *forma)
     return false;
 }
 
+// What is checked on the opened window: its rows and keys, or a saved row kept.
+using TKorak = void (TProvjeraProzora::*)();
+
 // The modal window of the table's class checked while its own loop runs, once it is the active
 // window and no longer busy; then closed.
 class TModalni {
 public:
-    TModalni(const TProzor &prozor, TCuvar &cuvar) : cuvar_(cuvar)
+    TModalni(const TProzor &prozor, TCuvar &cuvar, TKorak korak) : cuvar_(cuvar)
     {
         cuvar.Ceka = prozor.Klasa;
         korak_.SetInterval(10);
-        korak_.OnTimer = [this, &prozor](TObject *) {
+        korak_.OnTimer = [this, &prozor, korak](TObject *) {
             TCustomForm *f = Screen->ActiveForm();
             if (!f || !f->Modal() || f->ClassName() != String(prozor.Klasa) || zauzet(f))
                 return;
             korak_.SetEnabled(false);
             cuvar_.UTestu.insert(f);
             cuvar_.Ceka.clear();
-            TProvjeraProzora(prozor, f, cuvar_).Sve();
+            TProvjeraProzora provjera(prozor, f, cuvar_);
+            (provjera.*korak)();
             Provjeren = true;
             f->SetModalResult(mrCancel);
         };
@@ -985,14 +1141,14 @@ private:
 
 // A window that the menu's window opens: a modal one checked while its loop runs, another one
 // checked once it shows, then closed.
-void provjeriOtvoreni(const TProzor &prozor, TCustomForm *otvarac, TCuvar &cuvar)
+void provjeriOtvoreni(const TProzor &prozor, TCustomForm *otvarac, TCuvar &cuvar, TKorak korak)
 {
     naRed(otvarac, prozor.RedOtvaraca);
     if (::testing::Test::HasFatalFailure())
         return;
     bool provjeren = false;
     {
-        TModalni modalni(prozor, cuvar);
+        TModalni modalni(prozor, cuvar, korak);
         if (auto *fokus = dynamic_cast<TWinControl *>(otvarac->FindComponent(prozor.Fokus)); fokus && fokus->CanFocus())
             fokus->SetFocus();
         if (*prozor.Tipka)
@@ -1010,7 +1166,8 @@ void provjeriOtvoreni(const TProzor &prozor, TCustomForm *otvarac, TCuvar &cuvar
     }
     if (TCustomForm *f = AktivniProzor(); !provjeren && f && !f->Modal() && f->ClassName() == String(prozor.Klasa)) {
         cuvar.UTestu.insert(f);
-        TProvjeraProzora(prozor, f, cuvar).Sve();
+        TProvjeraProzora provjera(prozor, f, cuvar);
+        (provjera.*korak)();
         provjeren = true;
         f->Close();
         testkit::pump(0);
@@ -1018,9 +1175,9 @@ void provjeriOtvoreni(const TProzor &prozor, TCustomForm *otvarac, TCuvar &cuvar
     EXPECT_TRUE(provjeren) << (*prozor.Dugme ? prozor.Dugme : prozor.Tipka) << " did not open " << prozor.Klasa;
 }
 
-}  // namespace
-
-void Provjeri(const TProzor &prozor)
+// The window opened through its menu item, its routine or the window that opens it, and the
+// step run on it.
+void provjeri(const TProzor &prozor, TKorak korak)
 {
     PokreniProgram();
     testkit::DialogScript poruke;
@@ -1034,7 +1191,7 @@ void Provjeri(const TProzor &prozor)
         // a window the menu item (or the routine) shows modally is checked while its loop runs
         std::optional<TModalni> modalni;
         if (!krozOtvarac)
-            modalni.emplace(prozor, cuvar);
+            modalni.emplace(prozor, cuvar, korak);
         otvoren = prozor.Otvori ? Prikazi(prozor.Otvori) : OtvoriIzMenija(prozor.Meni);
         if (modalni && modalni->Provjeren)
             return;
@@ -1044,16 +1201,35 @@ void Provjeri(const TProzor &prozor)
     for (const TUpisTeksta &u : prozor.Pocetak)
         Upisi(otvoren, u);
     if (krozOtvarac) {
-        provjeriOtvoreni(prozor, otvoren, cuvar);
+        provjeriOtvoreni(prozor, otvoren, cuvar, korak);
     } else {
         ASSERT_EQ(otvoren->ClassName(), String(prozor.Klasa)) << "the menu item showed another window";
-        TProvjeraProzora(prozor, otvoren, cuvar).Sve();
+        TProvjeraProzora provjera(prozor, otvoren, cuvar);
+        (provjera.*korak)();
     }
     // A window may free itself when the dialog it opened closes (a runner after its preview).
     for (int i = 0; i < Screen->FormCount(); ++i)
         if (Screen->Forms(i) == otvoren)
             otvoren->Close();
     testkit::pump(0);
+}
+
+}  // namespace
+
+bool Izmjenjiv(const TProzor &prozor, const TKontrola &red)
+{
+    return (red.Mijenja & prozor.Stanja & red.Stanja & Izmjena) && !*red.Zapocni;
+}
+
+void Provjeri(const TProzor &prozor) { provjeri(prozor, &TProvjeraProzora::Sve); }
+
+void ProvjeriSacuvano(const TProzor &prozor)
+{
+    if (std::none_of(prozor.Kontrole.begin(), prozor.Kontrole.end(),
+                     [&](const TKontrola &red) { return Izmjenjiv(prozor, red); })) {
+        GTEST_SKIP() << "the table edits no stored row of " << prozor.Klasa;
+    }
+    provjeri(prozor, &TProvjeraProzora::Sacuvano);
 }
 
 std::string ImeTesta(const ::testing::TestParamInfo<TProzor> &info) { return info.param.Klasa; }

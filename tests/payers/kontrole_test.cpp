@@ -163,6 +163,8 @@ const std::vector<TProzor> Prozori = {
 
     {.Klasa = "TKrankKaseForm",
      .Meni = {"Matične evidencije", "O&bveznici (poslodavci)", "Osiguravajuće institucije iz &inostranstva"},
+     // a record saved with nothing changed stays in entry
+     .Sacuvan = {.OstajeUUnosu = true},
      .Kontrole =
          {
              {.Ime = "dbeOrgJedinica", .Naslov = "Organizaciona jedinica *", .Mijenja = Nikad, .Novi = "10101"},

@@ -76,6 +76,7 @@ void otvoriLokalizaciju()
         l->SetCaption(tekst);
         return l;
     };
+    delete GlavnaApForm->FindComponent("KontroleNova");  // an earlier opening's
     TLabel *nestala = oznaka("KontroleNestala", "Nestala oznaka");
     Localisation->Rebuild();
     delete nestala;
